@@ -1,0 +1,59 @@
+// Private to the run time: the one connection to the data set. Every failure throws FileError.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zam {
+
+struct Blob {
+    std::string bytes;
+};
+using Cell = std::variant<std::int64_t, double, std::string, Blob>;
+using Cells = std::vector<Cell>;
+
+class Database {
+public:
+    static Database& instance();
+    ~Database() { close(); }
+
+    // All the rows of a query.
+    std::vector<Cells> read(const std::string& sql, const Cells& values = {});
+    // The number of rows changed. Outside a transaction the change is one of its own.
+    int write(const std::string& sql, const Cells& values = {});
+    std::int64_t last_record_number() const;
+
+    void begin();
+    void commit();
+    void rollback();
+    bool in_transaction() const { return state_ == State::writing; }
+
+    // While on, reads share one read transaction, which turning it off ends.
+    void share_reads(bool on);
+    void close();
+
+private:
+    enum class State { idle, reading, writing };
+
+    void connect();
+    void prepare_to_write();
+    void require_live_transaction();
+    std::vector<Cells> run(const std::string& sql, const Cells& values = {});
+    [[noreturn]] void fail(int result);
+    static int wait_for_lock(void* self, int attempts);
+
+    sqlite3* connection_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    State state_ = State::idle;
+    bool sharing_ = false;
+    std::chrono::steady_clock::time_point waiting_since_;
+};
+
+}  // namespace zam

@@ -1,0 +1,160 @@
+#include "runtime/files/schema.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "runtime/files/database.h"
+#include "runtime/values/text.h"
+
+namespace zam::schema {
+namespace {
+
+struct Index {
+    std::string name;
+    std::string sql;
+};
+
+Database& database() { return Database::instance(); }
+
+std::string table_of(const File& file) {
+    std::string table = file.table_name();
+    if (table.empty()) throw FileError{{Error::bad_name}};
+    return table;
+}
+
+std::string sql_type(const Variable& field) {
+    if (field.type() == Type::Real) return "REAL";
+    if (field.type() == Type::Binary) return "BLOB";
+    return field.numeric() ? "INTEGER" : "TEXT";
+}
+
+std::string blank_value(const Variable& field) {
+    if (field.type() != Type::Binary) return field.numeric() ? "0" : "''";
+    std::string blanks = "X'";
+    for (std::size_t i = 0; i < field.width(); ++i) blanks += "20";
+    return blanks + "'";
+}
+
+std::string column_definition(const Variable& field) {
+    const std::string name = column(field);
+    std::string definition = name + ' ' + sql_type(field) + " NOT NULL DEFAULT " + blank_value(field);
+    if (field.type() == Type::Real) return definition;
+    if (!field.numeric()) return definition + " CHECK (length(" + name + ") <= " + std::to_string(field.width()) + ")";
+    constexpr double far = std::numeric_limits<double>::max();
+    return definition + " CHECK (" + name + " BETWEEN " + format_decimal(field.nearest(-far), 0) + " AND " +
+           format_decimal(field.nearest(far), 0) + ")";
+}
+
+std::string index_name(const std::string& table, const Key& key) { return table + '_' + rt_lower(key.name()); }
+
+std::vector<Index> indexes(const File& file) {
+    const std::string table = table_of(file);
+    std::vector<Index> all;
+    for (const Key* key : file.keys()) {
+        std::string columns;
+        std::string has_value;
+        for (const auto& [field, descending] : key->columns()) {
+            columns += (columns.empty() ? "" : ", ") + key_column(*field) + (descending ? " DESC" : "");
+            has_value += (has_value.empty() ? "" : " OR ") + column(*field) + " <> " + blank_value(*field);
+        }
+        const auto add = [&](const std::string& name, bool unique, const std::string& condition) {
+            all.push_back({name, (unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quoted(name) + " ON " +
+                                     quoted(table) + " (" + columns + ")" + condition});
+        };
+        const std::string name = index_name(table, *key);
+        add(name, key->is_unique() && !key->is_optional(), "");
+        // One index lists every record; a second keeps apart those that have a value.
+        if (key->is_unique() && key->is_optional()) add(name + "_unique", true, " WHERE " + has_value);
+    }
+    return all;
+}
+
+bool exists(const File& file) {
+    return !database().read("SELECT 1 FROM sqlite_schema WHERE name = ? COLLATE NOCASE", {table_of(file)}).empty();
+}
+
+void make_table(const File& file) {
+    std::string sql =
+        "CREATE TABLE " + quoted(table_of(file)) + " (\n  \"record_number\" INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (const Variable* field : file.RECORD.fields()) sql += ",\n  " + column_definition(*field);
+    database().write(sql + "\n) STRICT");
+    for (const Index& index : indexes(file)) database().write(index.sql);
+}
+
+void in_transaction(const Step& step) {
+    if (database().in_transaction()) return step();
+    try {
+        database().begin();
+        step();
+        database().commit();
+    } catch (const FileError&) {
+        database().rollback();
+        throw;
+    }
+}
+
+}  // namespace
+
+std::string quoted(std::string_view identifier) {
+    std::string result = "\"";
+    for (const char c : identifier) result.append(c == '"' ? 2 : 1, c);
+    return result + '"';
+}
+
+std::string column(const Variable& field) { return quoted(rt_lower(field.name())); }
+
+std::string key_column(const Variable& field) { return column(field) + (field.numeric() ? "" : " COLLATE NOCASE"); }
+
+std::string index(const std::string& table, const Key& key) { return quoted(index_name(table, key)); }
+
+void prepare_new_data_set() {
+    const auto is_new = [] { return database().read("SELECT 1 FROM sqlite_schema LIMIT 1").empty(); };
+    if (!is_new()) return;
+    in_transaction([&] {
+        if (!is_new()) return;
+        for (const File* file : rt_files()) {
+            if (file->creation() == Creation::with_data_set) make_table(*file);
+        }
+    });
+}
+
+void check(const File& file) {
+    if (!exists(file)) throw FileError{{Error::file_not_found}};
+    const std::string table = table_of(file);
+
+    std::string wanted = "record_number INTEGER 1,";
+    for (const Variable* field : file.RECORD.fields())
+        wanted += rt_lower(field->name()) + ' ' + sql_type(*field) + " 0,";
+    std::string shape;
+    for (const Cells& row : database().read(
+             "SELECT lower(name) || ' ' || upper(type) || ' ' || pk FROM pragma_table_info(?) ORDER BY cid", {table})) {
+        shape += std::get<std::string>(row[0]) + ',';
+    }
+    if (shape != wanted) throw FileError{{Error::invalid_file}};
+
+    for (const Index& index : indexes(file)) {
+        if (database()
+                .read("SELECT 1 FROM sqlite_schema WHERE name = ? AND sql = ?", {index.name, index.sql})
+                .empty()) {
+            throw FileError{{Error::invalid_key}};
+        }
+    }
+}
+
+void create(const File& file) {
+    prepare_new_data_set();
+    in_transaction([&] {
+        if (!exists(file)) make_table(file);
+    });
+}
+
+void rebuild_keys(const File& file) {
+    in_transaction([&] {
+        for (const Index& index : indexes(file)) {
+            database().write("DROP INDEX IF EXISTS " + quoted(index.name));
+            database().write(index.sql);
+        }
+    });
+}
+
+}  // namespace zam::schema
