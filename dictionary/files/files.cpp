@@ -1,0 +1,2 @@
+#define ZAM_DEFINE_FILES
+#include "dictionary/files/files.h"
