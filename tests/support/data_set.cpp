@@ -1,0 +1,76 @@
+#include "tests/support/data_set.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "runtime/files/driver.h"
+
+namespace zam::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* configuration = "XDG_CONFIG_HOME";
+
+fs::path new_folder(const fs::path& parent) {
+    std::string name = fs::absolute(parent / "zam-XXXXXX");
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + parent.string());
+    return name;
+}
+
+int add_row(void* rows, int columns, char** values, char**) {
+    Row& row = static_cast<Rows*>(rows)->emplace_back();
+    for (int i = 0; i < columns; ++i) row.emplace_back(values[i] ? values[i] : "");
+    return SQLITE_OK;
+}
+
+}  // namespace
+
+TemporaryDataSet::TemporaryDataSet(const fs::path& parent) : folder_(new_folder(parent)) {
+    if (const char* previous = std::getenv(configuration)) previous_configuration_ = previous;
+    setenv(configuration, (folder_ / "config").c_str(), 1);
+    rt_close_data_set();
+    fs::current_path(folder_);
+}
+
+TemporaryDataSet::~TemporaryDataSet() {
+    rt_close_data_set();
+    if (previous_configuration_) {
+        setenv(configuration, previous_configuration_->c_str(), 1);
+    } else {
+        unsetenv(configuration);
+    }
+    std::error_code ignored;
+    fs::current_path(previous_folder_, ignored);
+    fs::remove_all(folder_, ignored);
+}
+
+AnotherStation::AnotherStation() {
+    if (sqlite3_open("zam.db", &connection_) != SQLITE_OK) {
+        sqlite3_close(connection_);
+        throw std::runtime_error("another station cannot open zam.db");
+    }
+    sqlite3_busy_timeout(connection_, 10'000);
+    // Fixtures need not outlast a power cut. This fails, harmlessly, on a file that is no database.
+    sqlite3_exec(connection_, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+}
+
+AnotherStation::~AnotherStation() { sqlite3_close(connection_); }
+
+Rows AnotherStation::query(const std::string& script) {
+    Rows rows;
+    if (sqlite3_exec(connection_, script.c_str(), add_row, &rows, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(connection_) + (" in: " + script));
+    }
+    return rows;
+}
+
+Row AnotherStation::column(const std::string& script) {
+    Row values;
+    for (Row& row : query(script)) values.push_back(std::move(row.at(0)));
+    return values;
+}
+
+}  // namespace zam::test
