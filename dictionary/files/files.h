@@ -29,7 +29,13 @@
 #define MEMO(name, width) DECLARE(String, name, RECORD, #name, width, Type::Memo)
 #define KEY(name, flags, ...) DECLARE(Key, name, RECORD, #name, flags, {__VA_ARGS__})
 
+#include "dictionary/files/checkbook.h"
 #include "dictionary/files/ledger.h"
+#include "dictionary/files/orders.h"
+#include "dictionary/files/payables.h"
+#include "dictionary/files/payroll.h"
+#include "dictionary/files/receivables.h"
+#include "dictionary/files/system.h"
 
 #undef DECLARE
 #undef DATA_FILE
