@@ -1,0 +1,61 @@
+# What the scripts share. Sourced, not run.
+# shellcheck shell=bash
+
+checkout=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
+
+say() { echo "zam: $*" >&2; }
+
+fail() {
+    say "$@"
+    exit 1
+}
+
+# install_packages GROUP...: installs what is missing of those groups of packages.txt.
+install_packages() {
+    local group package missing=()
+    if ! command -v apt-get >/dev/null; then
+        say "This is not Debian: see $checkout/scripts/packages.txt for what must be installed."
+        return
+    fi
+    while read -r group package _; do
+        [[ " $* " == *" $group "* ]] || continue
+        [[ $(dpkg-query -W -f='${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
+    done <"$checkout/scripts/packages.txt"
+    ((${#missing[@]})) || return 0
+
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=300)
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "There is no sudo. As root, run: apt-get install ${missing[*]}"
+        apt=(sudo "${apt[@]}")
+    fi
+    say "Installing missing packages as root: ${missing[*]}"
+    "${apt[@]}" update || say "Not all package lists could be updated; trying with those there are."
+    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" || fail "The packages could not be installed."
+}
+
+# How many jobs to run at once: one for each core, as far as each can have 1 GiB of memory.
+job_count() {
+    local jobs bytes limit file
+    bytes=$(($(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo) * 1024))
+    # A container sees the memory of its host, but may use less.
+    for file in /sys/fs/cgroup/memory.max /sys/fs/cgroup/memory/memory.limit_in_bytes; do
+        limit=$(cat "$file" 2>/dev/null) || continue
+        if [[ $limit =~ ^[0-9]+$ ]] && ((limit < bytes)); then bytes=$limit; fi
+    done
+    jobs=$((bytes >> 30))
+    if ((jobs > $(nproc))); then jobs=$(nproc); fi
+    echo "${ZAM_JOBS:-$((jobs > 0 ? jobs : 1))}"
+}
+
+# build PRESET [TARGET]
+build() {
+    say "Building ${2:-everything} ($1)"
+    cmake -S "$checkout" --preset "$1" >/dev/null
+    (cd "$checkout" && cmake --build --preset "$1" --target "${2:-all}" --parallel "$(job_count)")
+}
+
+# run_tests PRESET [CTEST_OPTION...]
+run_tests() {
+    say "Running the tests ($1)"
+    (cd "$checkout" && ctest --parallel "$(job_count)" --no-tests=error --preset "$@")
+}
