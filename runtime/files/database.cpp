@@ -44,7 +44,7 @@ Error error_for(int result, int system_error) {
         case SQLITE_BUSY: return Error::locked;
         case SQLITE_NOTADB: return Error::invalid_file;
         case SQLITE_FULL: return Error::disk_full;
-        case SQLITE_READONLY: return Error::read_only;
+        case SQLITE_READONLY: return result == SQLITE_READONLY_DBMOVED ? Error::driver : Error::read_only;
         case SQLITE_CONSTRAINT: return result == SQLITE_CONSTRAINT_UNIQUE ? Error::duplicate_key : Error::driver;
         case SQLITE_CANTOPEN:
         case SQLITE_IOERR:
@@ -54,6 +54,13 @@ Error error_for(int result, int system_error) {
             if (result == SQLITE_CANTOPEN && access(".", W_OK) != 0) return Error::read_only;
     }
     return Error::driver;
+}
+
+std::string text_for(int result, sqlite3* connection) {
+    if (result == SQLITE_READONLY_DBMOVED) return "zam.db was moved or replaced while in use; start ZAM again";
+    if ((result & 0xFF) == SQLITE_CORRUPT) return "zam.db is damaged; restore it from a backup";
+    if ((result & 0xFF) == SQLITE_IOERR) return "zam.db could not be read or written; check the disk and the network";
+    return sqlite3_errmsg(connection);
 }
 
 }  // namespace
@@ -121,10 +128,12 @@ void Database::connect() {
     if (connection_) return;
     try {
         constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
+        errno = 0;
         if (const int result = sqlite3_open_v2(data_set_name, &connection_, flags, nullptr)) fail(result);
         sqlite3_busy_handler(connection_, wait_for_lock, this);
         // A column that is gone must be an error, not a string that spells its name.
         sqlite3_db_config(connection_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(connection_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         // The file may lie on a network share, where a write-ahead log does not work.
         run("PRAGMA journal_mode = DELETE");
         run("PRAGMA synchronous = EXTRA");
@@ -151,6 +160,7 @@ void Database::require_live_transaction() {
 
 std::vector<Cells> Database::run(const std::string& sql, const Cells& values) {
     sqlite3_stmt*& statement = statements_[sql];
+    errno = 0;
     if (!statement) {
         if (const int result = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr)) fail(result);
     }
@@ -171,7 +181,9 @@ std::vector<Cells> Database::run(const std::string& sql, const Cells& values) {
 }
 
 void Database::fail(int result) {
-    throw FileError{{error_for(result, sqlite3_system_errno(connection_)), "", sqlite3_errmsg(connection_), result}};
+    // When a commit fails, sqlite3_system_errno still tells of some earlier failure.
+    const Error error = error_for(result, errno);
+    throw FileError{{error, "", text_for(result, connection_), result}};
 }
 
 // Short random naps: with SQLite's own growing ones, the station that has waited longest asks least often.

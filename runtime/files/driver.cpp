@@ -20,6 +20,17 @@ struct Driver {
 
 namespace {
 
+// Another program may have changed the table under an open file, which says more than the statement that failed.
+Fault explained(Fault fault, const File& file) {
+    if (fault.code != Error::driver || !file.is_open()) return fault;
+    try {
+        schema::check(file);
+    } catch (const FileError& error) {
+        if (error.fault.code != Error::driver && error.fault.code != Error::locked) return error.fault;
+    }
+    return fault;
+}
+
 // Runs an operation and leaves its outcome as the last error.
 template <class Operation>
 Error perform(const File& file, Operation operation) {
@@ -27,7 +38,7 @@ Error perform(const File& file, Operation operation) {
     try {
         fault.code = operation();
     } catch (FileError& error) {
-        fault = std::move(error.fault);
+        fault = explained(std::move(error.fault), file);
     }
     if (fault.code != Error::none) fault.file = file.title();
     return rt_set_error(std::move(fault));

@@ -6,13 +6,14 @@ namespace {
 Fault last_error;
 
 std::string words_for(const Fault& fault) {
+    const std::string detail = fault.driver_text.empty() ? "" : ": " + fault.driver_text;
     switch (fault.code) {
         case Error::none: return "No error";
         case Error::file_not_found: return "The data set does not hold this file";
         case Error::no_record: return "No such record";
         case Error::duplicate_key: return "Another record has this key";
-        case Error::invalid_key: return "A key of this file is missing or wrong";
-        case Error::invalid_file: return "zam.db is damaged or not ZAM's; restore it from a backup";
+        case Error::invalid_key: return "A key of this file is missing or wrong; opening the file again rebuilds it";
+        case Error::invalid_file: return "zam.db is damaged or not ZAM's" + detail + "; restore it from a backup";
         case Error::already_open: return "The file is already open";
         case Error::driver: return fault.driver_text;
         case Error::locked: return "Another station is using the data; try again in a moment";

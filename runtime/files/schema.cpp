@@ -35,9 +35,17 @@ std::string blank_value(const Variable& field) {
     return blanks + "'";
 }
 
+bool in_a_key(const Variable& field) {
+    return std::ranges::any_of(field.file()->keys(), [&](const Key* key) {
+        return std::ranges::count(key->columns(), &field, &KeyComponent::field) > 0;
+    });
+}
+
 std::string column_definition(const Variable& field) {
     const std::string name = column(field);
     std::string definition = name + ' ' + sql_type(field) + " NOT NULL DEFAULT " + blank_value(field);
+    // Loaded with trailing blanks, a value could never be found by its key.
+    if (field.type() == Type::String && in_a_key(field)) definition += " CHECK (" + name + " = rtrim(" + name + "))";
     if (field.type() == Type::Real) return definition;
     if (!field.numeric()) return definition + " CHECK (length(" + name + ") <= " + std::to_string(field.width()) + ")";
     constexpr double far = std::numeric_limits<double>::max();
@@ -70,12 +78,27 @@ std::vector<Index> indexes(const File& file) {
 }
 
 bool exists(const File& file) {
-    return !database().read("SELECT 1 FROM sqlite_schema WHERE name = ? COLLATE NOCASE", {table_of(file)}).empty();
+    const std::string sql = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE";
+    return !database().read(sql, {table_of(file)}).empty();
+}
+
+void check_table(const File& file) {
+    if (!exists(file)) throw FileError{{Error::file_not_found}};
+    std::string wanted = "record_number INTEGER 1,";
+    for (const Variable* field : file.RECORD.fields()) {
+        wanted += rt_lower(field->name()) + ' ' + sql_type(*field) + " 0,";
+    }
+    const std::string table = table_of(file);
+    const std::string sql =
+        "SELECT lower(name) || ' ' || upper(type) || ' ' || pk FROM pragma_table_info(?) ORDER BY cid";
+    std::string shape;
+    for (const Cells& row : database().read(sql, {table})) shape += std::get<std::string>(row[0]) + ',';
+    if (shape != wanted) throw FileError{{Error::invalid_file, "", "table " + table + " has other columns"}};
 }
 
 void make_table(const File& file) {
-    std::string sql =
-        "CREATE TABLE " + quoted(table_of(file)) + " (\n  \"record_number\" INTEGER PRIMARY KEY AUTOINCREMENT";
+    std::string sql = "CREATE TABLE " + quoted(table_of(file)) + " (\n";
+    sql += R"(  "record_number" INTEGER PRIMARY KEY AUTOINCREMENT CHECK ("record_number" > 0))";
     for (const Variable* field : file.RECORD.fields()) sql += ",\n  " + column_definition(*field);
     database().write(sql + "\n) STRICT");
     for (const Index& index : indexes(file)) database().write(index.sql);
@@ -119,25 +142,10 @@ void prepare_new_data_set() {
 }
 
 void check(const File& file) {
-    if (!exists(file)) throw FileError{{Error::file_not_found}};
-    const std::string table = table_of(file);
-
-    std::string wanted = "record_number INTEGER 1,";
-    for (const Variable* field : file.RECORD.fields())
-        wanted += rt_lower(field->name()) + ' ' + sql_type(*field) + " 0,";
-    std::string shape;
-    for (const Cells& row : database().read(
-             "SELECT lower(name) || ' ' || upper(type) || ' ' || pk FROM pragma_table_info(?) ORDER BY cid", {table})) {
-        shape += std::get<std::string>(row[0]) + ',';
-    }
-    if (shape != wanted) throw FileError{{Error::invalid_file}};
-
+    check_table(file);
+    const std::string sql = "SELECT 1 FROM sqlite_schema WHERE name = ? AND sql = ?";
     for (const Index& index : indexes(file)) {
-        if (database()
-                .read("SELECT 1 FROM sqlite_schema WHERE name = ? AND sql = ?", {index.name, index.sql})
-                .empty()) {
-            throw FileError{{Error::invalid_key}};
-        }
+        if (database().read(sql, {index.name, index.sql}).empty()) throw FileError{{Error::invalid_key}};
     }
 }
 
@@ -150,6 +158,7 @@ void create(const File& file) {
 
 void rebuild_keys(const File& file) {
     in_transaction([&] {
+        check_table(file);
         for (const Index& index : indexes(file)) {
             database().write("DROP INDEX IF EXISTS " + quoted(index.name));
             database().write(index.sql);

@@ -105,7 +105,10 @@ Position Table::first_row(const std::string& sql, const Cells& values) const {
     if (rows.empty()) return {};
     Cells& cells = rows.front();
     const auto* record_number = std::get_if<std::int64_t>(&cells.back());
-    if (!record_number) throw FileError{{Error::invalid_file}};
+    // Record 0 would pass for the end of the file.
+    if (!record_number || *record_number == 0) {
+        throw FileError{{Error::invalid_file, "", "table " + name_ + " holds a record without a number"}};
+    }
     const std::int64_t number = *record_number;
     cells.pop_back();
     return position_of(number, std::move(cells));

@@ -142,7 +142,8 @@ std::string Picture::format_number(double value) const {
 }
 
 std::string Picture::format_pattern(double value) const {
-    std::string digits = format_decimal(std::abs(value), decimals_);
+    std::string digits = format_decimal(value, decimals_);
+    const bool negative = std::erase(digits, '-') > 0;
     std::erase(digits, '.');
     digits.erase(0, digits.find_first_not_of('0'));
     std::string shown = pattern_;
@@ -155,7 +156,7 @@ std::string Picture::format_pattern(double value) const {
             digits.pop_back();
         }
     }
-    return (value < 0 ? "-" : "") + digits + shown;
+    return (negative ? "-" : "") + digits + shown;
 }
 
 std::optional<std::string> Picture::read(std::string_view typed, Variable& variable) const {
@@ -178,6 +179,9 @@ std::optional<std::string> Picture::read_text(std::string_view typed, Variable& 
     const std::string bytes = rt_clip(to_code_page(typed));
     const std::size_t room = variable.numeric() ? width_ : std::min<std::size_t>(width_, variable.width());
     if (bytes.size() > room) return "Enter at most " + std::to_string(room) + " characters.";
+    if (variable.numeric() && !bytes.empty() && !variable.holds(parse_decimal(typed).value_or(NAN))) {
+        return expected_number(variable);
+    }
     variable.set_text(typed);
     return std::nullopt;
 }

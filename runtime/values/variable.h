@@ -101,9 +101,9 @@ public:
         std::memcpy(&value, bytes().data(), sizeof value);
         return value;
     }
-    Number& operator=(T value) { return set_number(value), *this; }
+    Number& operator=(double value) { return set_number(value), *this; }
     Number& operator=(const Number& other) { return assign(other), *this; }
-    Number& operator+=(T value) { return set_number(number() + value), *this; }
+    Number& operator+=(double value) { return set_number(number() + value), *this; }
 };
 
 using Byte = Number<std::uint8_t, Type::Byte>;
