@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/runtime/sample_files.h"
+
+namespace zam::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using DataSet = SampleFiles;
+
+Row tables() {
+    return AnotherStation().column(
+        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name <> 'sqlite_sequence' ORDER BY name");
+}
+
+std::string stored_bytes() { return (std::ostringstream() << std::ifstream("zam.db").rdbuf()).str(); }
+
+TEST_F(DataSet, WhenNewGetsTheFilesThatAreMadeWithItAndOnlyThen) {
+    std::ofstream("zam.db").close();
+    EXPECT_EQ(rt_open_file(items), Error::file_not_found);
+    EXPECT_EQ(tables(), Row{"test_log"});
+
+    must(rt_create_file(items));
+    AnotherStation().sql("DROP TABLE test_log");
+    EXPECT_EQ(rt_open_file(log), Error::file_not_found);
+}
+
+TEST_F(DataSet, IsPreparedWhollyOrNotAtAll) {
+    const Log second("SECOND");
+    Error outcome = Error::driver;
+    for (int sound_writes = 0; outcome != Error::none; ++sound_writes) {
+        int writes = 0;
+        disk.before = [&](Io io) { return io == Io::write && writes++ == sound_writes ? SQLITE_IOERR : SQLITE_OK; };
+        outcome = rt_open_file(log);
+        disk.before = nullptr;
+        ASSERT_EQ(tables(), (outcome == Error::none ? Row{"test_log", "test_second"} : Row{}));
+        ASSERT_LT(sound_writes, 100);
+    }
+}
+
+TEST_F(DataSet, IsPreparedByWhicheverStationComesFirst) {
+    open_files();
+    const Row definitions = AnotherStation().column("SELECT sql FROM sqlite_schema WHERE tbl_name LIKE 'test%'");
+    // The other station gets in at each moment in turn at which this one holds no lock.
+    for (int moment = 0, locks = 1; locks > moment; ++moment) {
+        const TemporaryDataSet new_data_set;
+        AnotherStation other;
+        locks = 0;
+        disk.before = [&](Io io) {
+            if (io != Io::first_lock || locks++ != moment || !tables().empty()) return SQLITE_OK;
+            for (const std::string& definition : definitions) other.sql(definition);
+            return SQLITE_OK;
+        };
+        EXPECT_NO_THROW(open_files()) << moment << ": " << rt_error_text();
+        disk.before = nullptr;
+    }
+}
+
+TEST_F(DataSet, TakesStationsThatStartTogether) {
+    std::vector<pid_t> stations;
+    for (const char* code : {"A", "B", "C"}) {
+        stations.push_back(start_station([&] {
+            const SharedReads reads;
+            open_files();
+            must(add_item(code));
+        }));
+    }
+    for (const pid_t station : stations) EXPECT_EQ(end_of(station), 0);
+    open_files();
+    EXPECT_EQ(codes_in(items.by_code), (Row{"A", "B", "C"}));
+}
+
+TEST_F(DataSet, WhenDamagedIsReportedAndNeverReplaced) {
+    open_files();
+    must(add_item("A"));
+    const std::string sound = stored_bytes();
+    const std::pair<std::string, Error> cases[] = {
+        {"Dear customer,", Error::invalid_file},
+        {std::string(100, '\0') + sound.substr(100), Error::invalid_file},
+        {sound.substr(0, 100), Error::driver},
+        {sound.substr(0, sound.size() / 2), Error::driver},
+        {sound.substr(0, 100) + std::string(3996, '\0') + sound.substr(4096), Error::driver},
+    };
+    for (const auto& [damaged, error] : cases) {
+        rt_close_data_set();
+        std::ofstream("zam.db") << damaged;
+        EXPECT_EQ(rt_open_file(items), error);
+        EXPECT_THAT(rt_error_text(), HasSubstr("backup"));
+        EXPECT_EQ(rt_create_file(items), error);
+        EXPECT_EQ(rt_build_keys(items), error);
+        EXPECT_TRUE(stored_bytes() == damaged);
+    }
+}
+
+TEST_F(DataSet, KeepsATableOfAnotherShapeAsItIs) {
+    for (const char* change : {"ADD COLUMN extra TEXT", "DROP COLUMN price", "RENAME COLUMN name TO title"}) {
+        SCOPED_TRACE(change);
+        const TemporaryDataSet changed;
+        must(rt_create_file(items));
+        AnotherStation().sql(std::string("ALTER TABLE test_items ") + change);
+        const std::string before = stored_bytes();
+        EXPECT_EQ(rt_create_file(items), Error::none);
+        EXPECT_EQ(rt_build_keys(items), Error::invalid_file);
+        EXPECT_EQ(rt_open_file(items), Error::invalid_file);
+        EXPECT_THAT(rt_error_text(), HasSubstr("test_items"));
+        EXPECT_TRUE(stored_bytes() == before);
+    }
+}
+
+TEST_F(DataSet, GetsItsKeysBackUnlessRecordsCollideInOne) {
+    must(rt_create_file(items));
+    AnotherStation other;
+    other.sql(
+        "DROP INDEX test_items_key1; CREATE INDEX test_items_key1 ON test_items (code);"
+        "INSERT INTO test_items (code) VALUES ('B'), ('a'), ('A')");
+    EXPECT_EQ(rt_open_file(items), Error::invalid_key);
+    EXPECT_EQ(rt_build_keys(items), Error::duplicate_key);
+
+    other.sql("DELETE FROM test_items WHERE code = 'A'");
+    must(rt_build_keys(items));
+    must(rt_open_file(items));
+    EXPECT_EQ(codes_in(items.by_code), (Row{"a", "B"}));
+}
+
+TEST_F(DataSet, ChangedUnderAnOpenFileGivesTheErrorThatOpeningWould) {
+    const std::pair<const char*, Error> cases[] = {
+        {"CREATE TABLE unrelated (x); VACUUM", Error::none},
+        {"DROP INDEX test_items_key1", Error::invalid_key},
+        {"ALTER TABLE test_items DROP COLUMN price", Error::invalid_file},
+        {"DROP TABLE test_items", Error::file_not_found},
+    };
+    for (const auto& [change, error] : cases) {
+        const TemporaryDataSet changed;
+        open_files();
+        must(add_item("A"));
+        must(get_item("A"));
+        AnotherStation().sql(change);
+        EXPECT_EQ(get_item("A"), error) << change;
+    }
+}
+
+TEST_F(DataSet, ReplacedWhileInUseTakesNoMoreWrites) {
+    open_files();
+    fs::copy_file("zam.db", "backup");
+    fs::rename("backup", "zam.db");
+    EXPECT_EQ(add_item("A"), Error::driver);
+    EXPECT_THAT(rt_error_text(), HasSubstr("start ZAM again"));
+}
+
+TEST_F(DataSet, HoldsATableOfAnyNameButABlankOne) {
+    String name(30);
+    File book("BOOK", "Test", name, "Name");
+    String entry(book.RECORD, "ENTRY", 30);
+    const Key key(book.RECORD, "KEY1", unique | optional, {entry});
+
+    for (const std::string_view unusable : {std::string_view(""), std::string_view("a\0b", 3)}) {
+        name = unusable;
+        EXPECT_EQ(rt_create_file(book), Error::bad_name);
+        EXPECT_EQ(rt_open_file(book), Error::bad_name);
+    }
+    Row expected = {"test_log"};
+    for (const char* odd : {"\"; drop table test_log; --", "o'k", "%", "_", "?1", " a.b", "[x]`", "é", "a\nb"}) {
+        name = entry = odd;
+        EXPECT_EQ(rt_open_file(book), Error::file_not_found) << odd;
+        must(rt_create_file(book));
+        must(rt_build_keys(book));
+        must(rt_open_file(book));
+        must(rt_add_record(book));
+        must(rt_get_by_key(key));
+        EXPECT_EQ(rt_file_records(book), 1) << odd;
+        rt_close_file(book);
+        expected.push_back(std::string("test_") + odd);
+    }
+    EXPECT_THAT(tables(), testing::UnorderedElementsAreArray(expected));
+}
+
+}  // namespace
+}  // namespace zam::test
