@@ -137,6 +137,8 @@ void Database::connect() {
         // The file may lie on a network share, where a write-ahead log does not work.
         run("PRAGMA journal_mode = DELETE");
         run("PRAGMA synchronous = EXTRA");
+        // In KiB, taken only as needed. Neighbours in a key lie all over a large file, each on a page of its own.
+        run("PRAGMA cache_size = -131072");
     } catch (const FileError&) {
         close();
         throw;
