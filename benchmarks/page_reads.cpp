@@ -62,7 +62,7 @@ void page_reads(benchmark::State& state, const std::string& name, Key Lines::*ke
 }
 
 // Enough for the median to be that of a station that has been at work for a while, with its cache filled.
-constexpr int turns = 30;
+constexpr int turns = 100;
 BENCHMARK_CAPTURE(page_reads, scattered_forward, "scattered keys, forward", &Lines::scattered, rt_next_record)
     ->Iterations(turns);
 BENCHMARK_CAPTURE(page_reads, scattered_backward, "scattered keys, backward", &Lines::scattered, rt_previous_record)
