@@ -1,0 +1,19 @@
+// Private to the run time: who runs when.
+#pragma once
+
+#include "runtime/basics.h"
+
+namespace zam::scheduler {
+
+// The number of the running thread; 0 outside of all.
+int current_thread();
+// Gives way until `ready` holds. It is asked outside the thread, so it must not look at records.
+void wait_until(const Condition& ready);
+
+// Runs threads until all of them wait. Does nothing inside a thread.
+void run();
+// Has Qt's event loop call run() soon. To be called after changing something a thread may be waiting for.
+void wake();
+bool all_waiting();
+
+}  // namespace zam::scheduler

@@ -1,0 +1,25 @@
+// Cooperative threads. One gives way only while it waits for an event or for the answer to a message box; when it
+// goes on, its record buffers, current records, reading positions and error code are as it left them.
+//
+// A thread must not wait inside a transaction, a catch block or a destructor.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "runtime/basics.h"
+
+namespace zam {
+
+// The thread first runs when its starter waits. Returns its number; the program's first thread is 1.
+ZAM_API int rt_start_thread(Step procedure);
+
+// Ends the whole program, with exit status 1 and this text on standard error. Every thread is unwound.
+[[noreturn]] ZAM_API void rt_halt_with_message(std::string end_text);
+// The text, once a thread has halted.
+ZAM_API const std::optional<std::string>& rt_end_text();
+
+// Unwinds every thread, so that the next one started is number 1 again. Not to be called from a thread.
+ZAM_API void rt_stop_threads();
+
+}  // namespace zam

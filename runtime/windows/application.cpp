@@ -1,0 +1,88 @@
+#include "runtime/windows/application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyleFactory>
+#include <QWindow>
+#include <iostream>
+#include <map>
+
+#include "runtime/files/driver.h"
+#include "runtime/threads/scheduler.h"
+#include "runtime/threads/threads.h"
+#include "runtime/windows/frame.h"
+#include "runtime/windows/look.h"
+#include "runtime/windows/window_state.h"
+
+namespace zam {
+namespace {
+
+std::map<KeyCode, KeyCode> aliases;
+
+bool is_input(const QEvent& event) { return event.isInputEvent() || event.type() == QEvent::Shortcut; }
+
+// Keys that belong to the frame wherever the focus is.
+bool taken_by_frame(const QObject* receiver, const QEvent& event) {
+    Frame* frame = Frame::instance();
+    if (event.type() != QEvent::KeyPress || !frame || receiver != frame->windowHandle()) return false;
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    if (const auto alias = aliases.find(key_code(key)); alias != aliases.end()) return frame->press(alias->second);
+    return frame->take_key(key);
+}
+
+}  // namespace
+
+class Application::Gui : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    // Threads answer each key before the next is delivered, so that typing ahead lands in the window it is meant for.
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool outermost_input = depth_ == 0 && is_input(*event);
+        ++depth_;
+        const bool handled = taken_by_frame(receiver, *event) || QApplication::notify(receiver, event);
+        if (outermost_input) scheduler::run();
+        --depth_;
+        return handled;
+    }
+
+private:
+    int depth_ = 0;
+};
+
+Application::Application(int& argc, char** argv) : gui_(std::make_unique<Gui>(argc, argv)) {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(font_for({}));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() {
+    rt_stop_threads();
+    rt_close_data_set();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool rt_has_display() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+int rt_run(const Step& main) {
+    rt_start_thread([&] {
+        main();
+        QCoreApplication::exit(0);
+    });
+    const int status = QApplication::exec();
+    if (rt_end_text()) std::cerr << *rt_end_text() << '\n';
+    rt_stop_threads();
+    return status;
+}
+
+bool rt_idle() { return scheduler::all_waiting() && !WindowState::any_ticking(); }
+
+void rt_alias_key(KeyCode key, KeyCode acts_as) { aliases[key] = acts_as; }
+
+void rt_set_program_icon(const Icon& icon) { QApplication::setWindowIcon(icon_for(icon)); }
+
+}  // namespace zam

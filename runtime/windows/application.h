@@ -1,0 +1,40 @@
+// The program as a whole.
+#pragma once
+
+#include <memory>
+
+#include "runtime/basics.h"
+#include "runtime/windows/control.h"
+
+namespace zam {
+
+// Must exist, once, before any thread or window does.
+class ZAM_API Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+
+private:
+    class Gui;
+    std::unique_ptr<Gui> gui_;
+};
+
+// Whether there is a desktop to show windows on. Without one, constructing the Application would abort.
+ZAM_API bool rt_has_display();
+
+// One copy runs for each user and display. False if another does: it has then been asked to come to the front.
+ZAM_API bool rt_claim_desktop();
+
+// Runs `main` as thread 1 until it returns or a thread halts, then ends all threads. Returns the exit status.
+ZAM_API int rt_run(const Step& main);
+
+// Whether nothing more will happen until the user does something, the ticking of clocks aside.
+ZAM_API bool rt_idle();
+
+// From now on `key` works the menu item whose key is `acts_as`.
+ZAM_API void rt_alias_key(KeyCode key, KeyCode acts_as);
+
+// Of every window that has none of its own.
+ZAM_API void rt_set_program_icon(const Icon& icon);
+
+}  // namespace zam

@@ -1,0 +1,173 @@
+#include "runtime/windows/frame.h"
+
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QLayout>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "runtime/qt_text.h"
+#include "runtime/windows/look.h"
+
+namespace zam {
+namespace {
+
+Frame* open_frame = nullptr;
+
+// The editing commands are slots of the same name in every text widget.
+void edit(const QMdiSubWindow* window, const char* command) {
+    QWidget* target = window ? window->focusWidget() : nullptr;
+    if (!target || !target->isEnabled() || target->property("readOnly").toBool()) return;
+    if (target->metaObject()->indexOfMethod(QByteArray(command) + "()") >= 0)
+        QMetaObject::invokeMethod(target, command);
+}
+
+}  // namespace
+
+Frame::Frame(const std::vector<MenuItem>& menu, Listener& listener) : listener_(&listener), area_(new QMdiArea(this)) {
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setBackground(QColor(0x8A97A6));
+    setCentralWidget(area_);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    statusBar();
+    add_items(menuBar(), menu);
+    open_frame = this;
+}
+
+void Frame::detach() {
+    listener_ = nullptr;
+    commands_.clear();
+    open_frame = nullptr;
+}
+
+Frame* Frame::instance() { return open_frame; }
+
+void Frame::dock(QDockWidget* bar) {
+    addDockWidget(Qt::LeftDockWidgetArea, bar);
+    bar->show();
+    layout()->activate();
+}
+
+void Frame::enable_menu(bool enabled) { menuBar()->setEnabled(enabled); }
+
+void Frame::display() {
+    for (const auto& [action, item] : commands_) {
+        if (item->checked) action->setChecked(item->checked());
+    }
+}
+
+void Frame::add_items(QWidget* menu, const std::vector<MenuItem>& items) {
+    for (const MenuItem& item : items) {
+        if (item.items.empty()) {
+            add_command(menu, item);
+            continue;
+        }
+        auto* submenu = new QMenu(qt(item.text), menu);
+        submenu->menuAction()->setStatusTip(qt(item.hint));
+        menu->addAction(submenu->menuAction());
+        add_items(submenu, item.items);
+        // Another thread may have changed what a check mark stands for.
+        connect(submenu, &QMenu::aboutToShow, this, [this] { display(); });
+        if (item.standard == StandardAction::window_list) {
+            connect(submenu, &QMenu::aboutToShow, this, [this, submenu] { list_windows(submenu); });
+        }
+    }
+}
+
+void Frame::add_command(QWidget* menu, const MenuItem& item) {
+    auto* action = new QAction(qt(item.text), menu);
+    action->setSeparator(item.text.empty());
+    action->setStatusTip(qt(item.hint));
+    action->setCheckable(static_cast<bool>(item.checked));
+    if (item.key != KeyCode::none) action->setShortcut(key_combination(item.key));
+    connect(action, &QAction::triggered, this, [this, &item] {
+        if (!listener_) return;
+        item.action ? listener_->post_step(item.action) : perform(item.standard);
+    });
+    menu->addAction(action);
+    commands_.emplace_back(action, &item);
+}
+
+void Frame::perform(StandardAction action) {
+    switch (action) {
+        case StandardAction::undo: return edit(area_->currentSubWindow(), "undo");
+        case StandardAction::cut: return edit(area_->currentSubWindow(), "cut");
+        case StandardAction::copy: return edit(area_->currentSubWindow(), "copy");
+        case StandardAction::paste: return edit(area_->currentSubWindow(), "paste");
+        case StandardAction::tile: return area_->tileSubWindows();
+        case StandardAction::cascade: return cascade();
+        case StandardAction::arrange_icons: return arrange_icons();
+        default: return;
+    }
+}
+
+void Frame::list_windows(QMenu* menu) {
+    qDeleteAll(std::exchange(window_list_, {}));
+    if (!area_->subWindowList().isEmpty()) window_list_ << menu->addSeparator();
+    for (QMdiSubWindow* window : area_->subWindowList()) {
+        const QString title = window->windowTitle().replace('&', "&&");
+        QAction* action = menu->addAction(QString("&%1 %2").arg(window_list_.size()).arg(title));
+        action->setCheckable(true);
+        action->setChecked(window == area_->currentSubWindow());
+        connect(action, &QAction::triggered, window, [this, window] { activate(window); });
+        window_list_ << action;
+    }
+}
+
+void Frame::activate(QMdiSubWindow* window) {
+    if (window->isMinimized()) window->showNormal();
+    area_->setActiveSubWindow(window);
+}
+
+void Frame::activate_next(bool forward) {
+    QList<QMdiSubWindow*> windows = area_->subWindowList();
+    windows.removeIf([](const QMdiSubWindow* window) { return !window->widget()->isEnabled(); });
+    if (windows.isEmpty()) return;
+    const qsizetype from = windows.indexOf(area_->currentSubWindow());
+    activate(windows[(from + (forward ? 1 : 2 * windows.size() - 1)) % windows.size()]);
+}
+
+// Qt's own cascade would shrink every list to its least size.
+void Frame::cascade() {
+    QPoint corner;
+    for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::StackingOrder)) {
+        if (window->isMinimized()) continue;
+        if (window->isMaximized()) window->showNormal();
+        if (!area_->viewport()->rect().contains({corner, window->size()})) corner = {};
+        window->move(corner);
+        corner += QPoint(pixels(12), pixels(12));
+    }
+}
+
+void Frame::arrange_icons() {
+    const QRect room = area_->viewport()->rect();
+    QPoint corner = room.bottomLeft();
+    for (QMdiSubWindow* window : area_->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        if (corner.x() > 0 && corner.x() + window->width() > room.width()) corner = {0, corner.y() - window->height()};
+        window->move(corner.x(), corner.y() + 1 - window->height());
+        corner.rx() += window->width();
+    }
+}
+
+bool Frame::press(KeyCode key) {
+    const auto found = std::ranges::find_if(commands_, [&](const auto& command) { return command.second->key == key; });
+    if (found != commands_.end() && menuBar()->isEnabled()) found->first->trigger();
+    return found != commands_.end();
+}
+
+bool Frame::take_key(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_F10 && !key.modifiers() && menuBar()->isEnabled()) {
+        menuBar()->setActiveAction(menuBar()->actions().value(0));
+        return true;
+    }
+    const bool next_window = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_F6;
+    if (!next_window || !(key.modifiers() & Qt::ControlModifier)) return false;
+    activate_next(!(key.modifiers() & Qt::ShiftModifier));
+    return true;
+}
+
+}  // namespace zam

@@ -1,0 +1,213 @@
+#include "runtime/windows/host.h"
+
+#include <QDialog>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "runtime/qt_text.h"
+#include "runtime/windows/frame.h"
+#include "runtime/windows/look.h"
+
+namespace zam {
+namespace {
+
+// `wish` moved, and if need be shrunk, to lie within `room`.
+QRect within(QRect wish, const QRect& room, QSize least) {
+    wish.setSize(wish.size().boundedTo(room.size()).expandedTo(least));
+    wish.moveTo(std::max(room.left(), std::min(wish.left(), room.right() + 1 - wish.width())),
+                std::max(room.top(), std::min(wish.top(), room.bottom() + 1 - wish.height())));
+    return wish;
+}
+
+QRect first_place(const Place& place, QSize size, const QRect& room) {
+    if (place.x != Place::centered) return {room.topLeft() + QPoint(pixels(place.x), pixels(place.y)), size};
+    return {room.topLeft() + QPoint(room.width() - size.width(), (room.height() - size.height()) * 2 / 3) / 2, size};
+}
+
+template <class Widget>
+class HostOf : public Host {
+public:
+    HostOf(Widget* widget, const WindowDeclaration& declaration, Panel* panel, PanelListener& listener)
+        : widget_(widget), panel_(panel), listener_(listener) {
+        widget->setWindowTitle(qt(declaration.title));
+        if (!declaration.icon.name.empty()) widget->setWindowIcon(icon_for(declaration.icon));
+        widget->installEventFilter(this);
+    }
+
+    ~HostOf() override {
+        if (widget_) widget_->removeEventFilter(this);
+    }
+
+    QWidget* widget() const override { return widget_.get(); }
+    void set_blocked(bool blocked) override { panel_->setEnabled(!blocked); }
+    bool resizable() const override { return panel_->resizable(); }
+
+protected:
+    // Only its thread closes a window.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close) return false;
+        event->ignore();
+        listener_.post(Event::close_request);
+        return true;
+    }
+
+    Owned<Widget> widget_;
+    Panel* panel_;
+    PanelListener& listener_;
+};
+
+class ChildHost : public HostOf<QMdiSubWindow> {
+public:
+    ChildHost(const WindowDeclaration& declaration, Panel* panel, PanelListener& listener)
+        : HostOf(new QMdiSubWindow, declaration, panel, listener), area_(Frame::instance()->area()) {
+        const QSize size = panel->size();
+        const Qt::WindowFlags buttons = resizable() ? Qt::WindowMinMaxButtonsHint : Qt::WindowFlags();
+        widget_->setWidget(panel);
+        area_->addSubWindow(widget_.get(), Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                               Qt::WindowCloseButtonHint | buttons);
+        widget_->ensurePolished();
+        set_place(first_place(declaration.place, size, area_->viewport()->rect()));
+        widget_->show();
+        if (!resizable()) widget_->setFixedSize(widget_->size());
+        connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+            if (window == widget_.get()) listener_.post(Event::gained_focus);
+        });
+    }
+
+    ~ChildHost() override {
+        if (!widget_) return;
+        area_->disconnect(this);
+        // A maximized child has put its buttons into the menu bar and its title into the frame's.
+        if (widget_->isMaximized()) widget_->showNormal();
+        widget_->hide();
+        area_->removeSubWindow(widget_.get());
+    }
+
+    void activate() override {
+        if (widget_->isMinimized()) widget_->showNormal();
+        area_->setActiveSubWindow(widget_.get());
+        widget_->raise();
+    }
+
+    QRect place() const override { return normal_; }
+
+    void set_place(QRect place) override {
+        const QMargins border = widget_->contentsMargins();
+        place.setSize(place.size().grownBy(border));
+        place = within(place, area_->viewport()->rect(), panel_->minimumSize().grownBy(border));
+        widget_->setGeometry(place);
+        normal_ = {place.topLeft(), place.size().shrunkBy(border)};
+    }
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        // Qt moves a window before it says that it is maximized, so the place is noted once all that is over.
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            QMetaObject::invokeMethod(
+                this, [this] { note_place(); }, Qt::QueuedConnection);
+        }
+        return HostOf::eventFilter(target, event);
+    }
+
+    void note_place() {
+        if (!widget_ || widget_->isMaximized() || widget_->isMinimized()) return;
+        normal_ = {widget_->pos(), widget_->size().shrunkBy(widget_->contentsMargins())};
+    }
+
+    QMdiArea* area_;
+    QRect normal_;
+};
+
+template <class Widget>
+class TopLevelHost : public HostOf<Widget> {
+public:
+    using HostOf<Widget>::HostOf;
+
+    void activate() override { this->widget_->activateWindow(); }
+
+    QRect place() const override {
+        const QWidget& window = *this->widget();
+        return {window.normalGeometry().topLeft() + (window.pos() - window.geometry().topLeft()),
+                window.normalGeometry().size()};
+    }
+
+    void set_place(QRect place) override {
+        const QScreen* screen = QGuiApplication::screenAt(place.center());
+        // The desktop's title bar and border need room too.
+        const QRect room = (screen ? screen : QGuiApplication::primaryScreen())
+                               ->availableGeometry()
+                               .adjusted(0, 0, -pixels(2), -pixels(16));
+        place = within(place, room, this->widget_->minimumSize());
+        this->widget_->resize(place.size());
+        this->widget_->move(place.topLeft());
+    }
+
+protected:
+    void show_at(const Place& place, QSize size) {
+        set_place(first_place(place, size, QGuiApplication::primaryScreen()->availableGeometry()));
+        this->widget_->show();
+    }
+};
+
+class DialogHost : public TopLevelHost<QDialog> {
+public:
+    DialogHost(const WindowDeclaration& declaration, Panel* panel, PanelListener& listener)
+        : TopLevelHost(new QDialog, declaration, panel, listener) {
+        const QSize size = panel->size();
+        auto* layout = new QVBoxLayout(widget_.get());
+        layout->setContentsMargins({});
+        layout->addWidget(panel);
+        if (!resizable()) widget_->setFixedSize(size);
+        show_at({}, size);
+    }
+};
+
+class FrameHost : public TopLevelHost<Frame> {
+public:
+    FrameHost(const WindowDeclaration& declaration, Panel* panel, PanelListener& listener)
+        : TopLevelHost(new Frame(declaration.menu, listener), declaration, panel, listener) {
+        panel->setParent(widget_.get());
+        panel->hide();
+        show_at(declaration.place, {pixels(declaration.place.width), pixels(declaration.place.height)});
+    }
+
+    ~FrameHost() override { widget_->detach(); }
+
+    void set_blocked(bool blocked) override { widget_->enable_menu(!blocked); }
+    void display() override { widget_->display(); }
+    bool resizable() const override { return true; }
+};
+
+class BarHost : public HostOf<QDockWidget> {
+public:
+    BarHost(const WindowDeclaration& declaration, Panel* panel, PanelListener& listener)
+        : HostOf(new QDockWidget, declaration, panel, listener) {
+        auto* holder = new QWidget;
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins({});
+        layout->addWidget(panel, 0, Qt::AlignTop);
+        holder->setFixedWidth(panel->width());
+        widget_->setWidget(holder);
+        widget_->setFeatures(QDockWidget::DockWidgetClosable);
+        Frame::instance()->dock(widget_.get());
+    }
+
+    void activate() override {}
+    QRect place() const override { return panel_->rect(); }
+    void set_place(QRect) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<Host> Host::open(const WindowDeclaration& declaration, Panel* panel, PanelListener& listener) {
+    if (declaration.kind == WindowKind::frame) return std::make_unique<FrameHost>(declaration, panel, listener);
+    if (!Frame::instance()) return std::make_unique<DialogHost>(declaration, panel, listener);
+    if (declaration.kind == WindowKind::bar) return std::make_unique<BarHost>(declaration, panel, listener);
+    return std::make_unique<ChildHost>(declaration, panel, listener);
+}
+
+}  // namespace zam

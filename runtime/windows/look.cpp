@@ -1,0 +1,103 @@
+#include "runtime/windows/look.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QIconEngine>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <array>
+
+#include "runtime/qt_text.h"
+
+namespace zam {
+namespace {
+
+double unit() {
+    static const double size = QFontMetrics(font_for({})).height() / 7.5;
+    return size;
+}
+
+// Draws an icon only when it is shown, and then at the very size and scale of the screen.
+class TintedSvg : public QIconEngine {
+public:
+    explicit TintedSvg(Icon icon) : icon_(std::move(icon)) {}
+
+    QIconEngine* clone() const override { return new TintedSvg(icon_); }
+
+    void paint(QPainter* painter, const QRect& area, QIcon::Mode mode, QIcon::State) override {
+        QFile file(":/icons/" + qt(icon_.name) + ".svg");
+        if (!file.open(QIODevice::ReadOnly)) return;
+        const QColor color = mode == QIcon::Disabled ? QColor(Qt::gray) : QColor(icon_.color);
+        QSvgRenderer(file.readAll().replace("currentColor", color.name().toLatin1())).render(painter, area);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size.boundedTo(size.transposed()));
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+
+private:
+    Icon icon_;
+};
+
+constexpr std::array<std::pair<KeyCode, QKeyCombination>, 11> keys = {{
+    {KeyCode::insert, Qt::Key_Insert},
+    {KeyCode::remove, Qt::Key_Delete},
+    {KeyCode::ctrl_enter, Qt::CTRL | Qt::Key_Return},
+    {KeyCode::ctrl_enter, Qt::CTRL | Qt::Key_Enter},
+    {KeyCode::page_up, Qt::Key_PageUp},
+    {KeyCode::page_down, Qt::Key_PageDown},
+    {KeyCode::f1, Qt::Key_F1},
+    {KeyCode::alt_f1, Qt::ALT | Qt::Key_F1},
+    {KeyCode::f2, Qt::Key_F2},
+    {KeyCode::f6, Qt::Key_F6},
+    {KeyCode::f8, Qt::Key_F8},
+}};
+
+}  // namespace
+
+int pixels(double units) { return qRound(units * unit()); }
+int units(int pixels) { return qRound(pixels / unit()); }
+
+QFont font_for(const Font& font) { return QFont(qt(font.family), font.size, font.bold ? QFont::Bold : QFont::Normal); }
+
+QIcon icon_for(const Icon& icon) { return QIcon(new TintedSvg(icon)); }
+
+Qt::Alignment alignment_for(Align align) {
+    return Qt::AlignVCenter | (align == Align::left    ? Qt::AlignLeft
+                               : align == Align::right ? Qt::AlignRight
+                                                       : Qt::AlignHCenter);
+}
+
+int picture_width(const Picture& picture, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const double digit = metrics.horizontalAdvance('0');
+    if (picture.kind() != Picture::Kind::text) return qCeil(picture.width() * digit);
+    // A short code may be all wide capitals; a longer text never is.
+    const int wide = std::min(picture.width(), 4);
+    return qCeil(wide * metrics.horizontalAdvance('W') + (picture.width() - wide) * digit * 1.05);
+}
+
+QKeyCombination key_combination(KeyCode code) {
+    const auto found = std::ranges::find(keys, code, [](const auto& key) { return key.first; });
+    return found == keys.end() ? QKeyCombination() : found->second;
+}
+
+KeyCode key_code(const QKeyEvent& event) {
+    const QKeyCombination pressed(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
+    const auto found = std::ranges::find(keys, pressed, [](const auto& key) { return key.second; });
+    return found == keys.end() ? KeyCode::none : found->first;
+}
+
+QString plain_name(const std::string& text) { return qt(text).remove('&').trimmed(); }
+
+QChar marked_letter(const std::string& text) {
+    const std::size_t mark = text.find('&');
+    return mark == std::string::npos || mark + 1 == text.size() ? QChar() : QChar(text[mark + 1]).toUpper();
+}
+
+}  // namespace zam
