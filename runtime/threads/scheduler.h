@@ -5,8 +5,6 @@
 
 namespace zam::scheduler {
 
-// The number of the running thread; 0 outside of all.
-int current_thread();
 // Gives way until `ready` holds. It is asked outside the thread, so it must not look at records.
 void wait_until(const Condition& ready);
 

@@ -77,7 +77,7 @@ void rt_stop_threads() {
     last_number = 0;
 }
 
-int scheduler::current_thread() { return running ? running->number : 0; }
+int rt_thread() { return running ? running->number : 0; }
 
 void scheduler::wait_until(const Condition& ready) {
     if (!running || rt_in_transaction()) throw std::logic_error("a wait outside a thread or inside a transaction");

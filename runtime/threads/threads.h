@@ -14,6 +14,9 @@ namespace zam {
 // The thread first runs when its starter waits. Returns its number; the program's first thread is 1.
 ZAM_API int rt_start_thread(Step procedure);
 
+// The number of the running thread; 0 outside of all.
+ZAM_API int rt_thread();
+
 // Ends the whole program, with exit status 1 and this text on standard error. Every thread is unwound.
 [[noreturn]] ZAM_API void rt_halt_with_message(std::string end_text);
 // The text, once a thread has halted.

@@ -5,6 +5,7 @@
 
 #include "runtime/qt_text.h"
 #include "runtime/threads/scheduler.h"
+#include "runtime/threads/threads.h"
 
 namespace zam {
 namespace {
@@ -20,7 +21,7 @@ bool is_state(Event event) {
 }  // namespace
 
 WindowState::WindowState(WindowDeclaration declaration)
-    : declaration_(std::move(declaration)), thread_(scheduler::current_thread()), caller_(current()) {
+    : declaration_(std::move(declaration)), thread_(rt_thread()), caller_(current()) {
     if (caller_) caller_->display();
     queue_.push_back({Event::opened});
     timer_.setSingleShot(true);
@@ -46,8 +47,8 @@ WindowState::~WindowState() {
 }
 
 WindowState* WindowState::current() {
-    const auto found = std::ranges::find(open_windows.rbegin(), open_windows.rend(), scheduler::current_thread(),
-                                         &WindowState::thread_);
+    const auto found =
+        std::ranges::find(open_windows.rbegin(), open_windows.rend(), rt_thread(), &WindowState::thread_);
     return found == open_windows.rend() ? nullptr : *found;
 }
 
@@ -85,8 +86,7 @@ void WindowState::come_forward() {
 
 void WindowState::post(Event event) {
     // A window that waits for another hands the user on to that one.
-    if (callee_ &&
-        (event == Event::gained_focus || (event == Event::close_request && scheduler::current_thread() == 0))) {
+    if (callee_ && (event == Event::gained_focus || (event == Event::close_request && rt_thread() == 0))) {
         WindowState* innermost = callee_;
         while (innermost->callee_) innermost = innermost->callee_;
         QMetaObject::invokeMethod(

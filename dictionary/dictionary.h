@@ -1,0 +1,22 @@
+// ZAMDB, the data dictionary: the data files, the shared services and the kinds of procedure.
+#pragma once
+
+#include "dictionary/files/files.h"
+#include "dictionary/kinds/browse.h"
+#include "dictionary/kinds/form_controls.h"
+#include "dictionary/kinds/guarded_write.h"
+#include "dictionary/kinds/plain_window.h"
+#include "dictionary/kinds/report.h"
+#include "dictionary/kinds/settings_form.h"
+#include "dictionary/kinds/update_form.h"
+#include "dictionary/services/access_levels.h"
+#include "dictionary/services/calendar.h"
+#include "dictionary/services/globals.h"
+#include "dictionary/services/open_files.h"
+#include "dictionary/services/printer.h"
+#include "dictionary/services/protocol.h"
+#include "dictionary/services/records.h"
+#include "dictionary/services/version.h"
+#include "dictionary/services/warnings.h"
+#include "dictionary/services/window_places.h"
+#include "runtime/runtime.h"

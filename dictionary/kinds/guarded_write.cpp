@@ -1,0 +1,92 @@
+#include "dictionary/kinds/guarded_write.h"
+
+#include "dictionary/services/warnings.h"
+#include "runtime/windows/window.h"
+
+namespace zam {
+namespace {
+
+// Another station was faster.
+struct Overtaken {
+    const char* cause;
+};
+
+// Reads the record again, which leaves it in the buffer.
+void require_unchanged(const Snapshot& snapshot) {
+    if (!found(rt_reget(*snapshot.file, snapshot.position)))
+        throw Overtaken{"Record Changed/Deleted by Another Station"};
+    if (snapshot.file->RECORD.bytes() != snapshot.bytes) throw Overtaken{"Record Changed by Another Station"};
+}
+
+// Makes the snapshot's record the current one again, wherever a step has been reading.
+void return_to(const Snapshot& snapshot) {
+    if (rt_position(*snapshot.file) == snapshot.position) return;
+    const std::string values = snapshot.file->RECORD.bytes();
+    must(rt_reget(*snapshot.file, snapshot.position));
+    snapshot.file->RECORD.set_bytes(values);
+}
+
+Written guarded(File& file, const Step& write, const Step& after, Warning on_failure) {
+    Written outcome = Written::failed;
+    Message message;
+    try {
+        const BusyCursor busy;
+        Transaction transaction;
+        write();
+        KeptRecords written(file);
+        run_step(after);
+        written.restore();
+        transaction.commit();
+        return Written::yes;
+    } catch (const Refusal& refusal) {
+        outcome = Written::refused;
+        message = refusal.message;
+    } catch (const FileError& error) {
+        (void)rt_set_error(error.fault);
+        message = Refusal(on_failure, error.fault.file.empty() ? file.title() : error.fault.file).message;
+    } catch (const Overtaken& overtaken) {
+        (void)rt_set_error({Error::record_changed});
+        const bool deleting = on_failure == Warning::delete_failed;
+        message = Refusal(on_failure, (deleting ? file.title() + ".  Probable Cause: " : "") + overtaken.cause).message;
+    }
+    rt_message(message);
+    return outcome;
+}
+
+}  // namespace
+
+Written guarded_add(File& file, const std::vector<KeyText>& unique_keys, const WriteSteps& steps) {
+    const auto add = [&] {
+        run_step(steps.before);
+        for (const auto& [key, text] : unique_keys) {
+            if (rt_duplicate_key(key) == Error::duplicate_key) throw Refusal(Warning::duplicate_key, text);
+        }
+        must(rt_add_record(file));
+    };
+    return guarded(file, add, steps.after, Warning::insert_failed);
+}
+
+Written guarded_update(const Snapshot& snapshot, const WriteSteps& steps) {
+    File& file = *snapshot.file;
+    const auto put = [&] {
+        const std::string values = file.RECORD.bytes();
+        require_unchanged(snapshot);
+        file.RECORD.set_bytes(values);
+        run_step(steps.before);
+        return_to(snapshot);
+        must(rt_put_record(file));
+    };
+    return guarded(file, put, steps.after, Warning::update_failed);
+}
+
+Written guarded_delete(const Snapshot& snapshot, const WriteSteps& steps) {
+    const auto remove = [&] {
+        require_unchanged(snapshot);
+        run_step(steps.before);
+        return_to(snapshot);
+        must(rt_delete_record(*snapshot.file));
+    };
+    return guarded(*snapshot.file, remove, steps.after, Warning::delete_failed);
+}
+
+}  // namespace zam

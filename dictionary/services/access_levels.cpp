@@ -1,0 +1,55 @@
+#include "dictionary/services/access_levels.h"
+
+#include "dictionary/files/files.h"
+#include "dictionary/services/open_files.h"
+#include "runtime/runtime.h"
+
+namespace zam {
+namespace {
+
+void seal_with(const Levels& levels) {
+    C10::ADDLEVL.set_number(levels.insert);
+    C10::DELLEVL.set_number(levels.remove);
+    C10::EDTLEVL.set_number(levels.change);
+    C10::RECNUMB = ACCCHECK();
+}
+
+}  // namespace
+
+Levels ACCLEV(std::string_view procedure, std::string_view description, Levels defaults) {
+    const OpenFiles files{SYSCOL40};
+    C10::PRCNAME = procedure;
+    const Error outcome = rt_get_by_key(C10::KEY1);
+    // A write that fails does no harm: the defaults hold for now, and the next opening tries again.
+    if (outcome == Error::no_record) {
+        C10::RECORD.clear();
+        C10::PRCNAME = procedure;
+        C10::PRCDESC = description;
+        seal_with(defaults);
+        (void)rt_add_record(SYSCOL40);
+    } else if (outcome != Error::none) {
+        return {};
+    } else if (C10::RECNUMB != ACCCHECK()) {
+        seal_with(defaults);
+        (void)rt_put_record(SYSCOL40);
+    }
+    return {C10::ADDLEVL, C10::DELLEVL, C10::EDTLEVL};
+}
+
+std::int32_t ACCCHECK() {
+    std::string sealed;
+    for (const Short* level : {&C10::ADDLEVL, &C10::DELLEVL, &C10::EDTLEVL}) {
+        sealed += {static_cast<char>(*level & 0xFF), static_cast<char>(*level >> 8)};
+    }
+    sealed.append(6, ' ').append(C10::PRCDESC.bytes()).append(C10::PRCNAME.bytes()).append(2, ' ');
+    return rt_check_value(sealed);
+}
+
+bool allowed(int level) { return GLO::ACCESS <= level; }
+
+std::string no_security_user() {
+    const std::string name = rt_get_ini("Security", "NoSecurityUser", ININAM.text());
+    return !name.empty() && String(GLO::USRNAME.width(), name) == name ? name : "KVX";
+}
+
+}  // namespace zam

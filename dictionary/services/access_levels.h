@@ -1,0 +1,30 @@
+// Who may insert, delete and change in which list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/basics.h"
+
+namespace zam {
+
+// For each, the highest user level that is allowed: 9 admits everybody, 0 only those with all rights.
+struct Levels {
+    int insert = 0;
+    int remove = 0;
+    int change = 0;
+};
+
+// The levels on file for a procedure. Its first call files the defaults, and a record that was tampered with is set
+// back to them. If the file cannot be read, only level 0 is allowed anything.
+ZAM_API Levels ACCLEV(std::string_view procedure, std::string_view description, Levels defaults);
+// The check value that seals the access record now in the buffer.
+ZAM_API std::int32_t ACCCHECK();
+
+// Whether the signed-in user is within that level.
+ZAM_API bool allowed(int level);
+// Who is signed in while the log-in is not in use.
+ZAM_API std::string no_security_user();
+
+}  // namespace zam
