@@ -1,0 +1,97 @@
+#include "ledger/ledger.h"
+
+#include "tests/screen/screen.h"
+
+namespace zam::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Ledger : public AtTheScreen {
+protected:
+    Ledger() { create({GENACTHD, GENPLSHD, GENPROHD, GENTRXWK, GENTRXDT}); }
+};
+
+TEST_F(Ledger, AnAccountIsAddedWithCodesMadeInsideItsLookUps) {
+    open(GENLST);
+    keys("Ins");
+    EXPECT_EQ(title(), "Add G/L Account  (New)");
+    fill({{"Account #", "100"}, {"Description", "Cash"}, {"Sort", "12"}, {"Profit Center", ""}});
+
+    keys("F2, Ins");
+    fill({{"Code", "N"}, {"Description", "North"}});
+    keys("Return");
+    EXPECT_THAT(highlighted(), ElementsAre("N", "North"));
+    keys("Return");
+    EXPECT_THAT(texts(), Contains("North"));
+
+    keys("Return");
+    EXPECT_EQ(focus(), "Category:") << "the category is required";
+    keys("F2, Ins");
+    fill({{"Description", "Assets"}, {"Level 1", "3"}});
+    choose("Statement", "1-Bal");
+    keys("Return, Return");
+    EXPECT_EQ(value("Category:"), "13000");
+
+    choose("Print Detail", "No");
+    press("OK");
+    EXPECT_THAT(highlighted(), ElementsAre("100", "Cash", "Assets", "North", "D", "PC", "", "000129"));
+    EXPECT_EQ(station.value("SELECT gencode FROM genfiles_genacthd"), "0100");
+    EXPECT_EQ(station.value("SELECT stmcode || baltype FROM genfiles_genplshd"), "1C");
+}
+
+TEST_F(Ledger, TheSortTextOpensAsNumberAndPrintDetail) {
+    station.sql(
+        "INSERT INTO genfiles_genacthd (gencode, plscode, subsort, baltype) VALUES ('0100', '10000', '000125', 'C')");
+    open(GENLST);
+    keys("Return");
+    EXPECT_EQ(title(), "Change G/L Account  (0100)");
+    EXPECT_EQ(value("Sort"), "00012");
+    EXPECT_EQ(value("Print Detail"), "No");
+    EXPECT_EQ(value("Balance Type"), "Credit");
+    press("OK");
+    EXPECT_EQ(station.value("SELECT subsort FROM genfiles_genacthd"), "000129");
+}
+
+TEST_F(Ledger, HistoryBelongsToTheAccountBeingTyped) {
+    station.sql("INSERT INTO genfiles_gentrxdt (gencode, trxdesc) VALUES ('0100', 'Mine'), ('0200', 'Other')");
+    open(GENLST);
+    press("Insert");
+    fill({{"Account #", "100"}, {"Description", "Not saved yet"}});
+    press("History");
+    EXPECT_THAT(column(2), ElementsAre("Mine"));
+    keys("Ins");
+    EXPECT_EQ(value("G/L Acct #"), "100");
+    keys("Esc, Esc");
+    EXPECT_EQ(value("Description"), "Not saved yet");
+}
+
+TEST_F(Ledger, TheBatchListingCarriesItsTotalsFromPageToPage) {
+    station.sql(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+        "INSERT INTO genfiles_gentrxwk (gencode, dbtamnt, crdamnt, trxdesc) SELECT '0100', 0.1, 2, 'Line ' || i FROM "
+        "n");
+    GLO::STDTITL = "Acme Tools";
+    open(GENBCH);
+    keys("F6");
+    const Texts pages = saved_report();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_THAT(pages[0], HasSubstr("Acme Tools"));
+    EXPECT_THAT(pages[0], HasSubstr("0100 0.10 2.00 Line 38 Totals: Debits 3.80 Credits 76.00"));
+    EXPECT_THAT(pages[1], HasSubstr("Line 40 Totals: Debits 4.00 Credits 80.00"));
+}
+
+TEST_F(Ledger, TheAccountListingShowsWhatTheCodesMean) {
+    station.sql(
+        "INSERT INTO genfiles_genprohd (procode, prodesc) VALUES ('N', 'North');"
+        "INSERT INTO genfiles_genacthd (gencode, gendesc, othinfo) VALUES ('2000', 'Loans', 'X'), ('1000', 'Cash', "
+        "'N')");
+    open(GENLST);
+    press("Print");
+    EXPECT_THAT(saved_report(), ElementsAre(HasSubstr("1000 Cash N North 2000 Loans X Page #")));
+}
+
+}  // namespace
+}  // namespace zam::test
