@@ -54,6 +54,12 @@ private:
 Application::Application(int& argc, char** argv) : gui_(std::make_unique<Gui>(argc, argv)) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(font_for({}));
+    // A window that waits for another is disabled, and must stay readable: the user may be copying from it.
+    QPalette palette = QApplication::palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor(0x8C8C8C));
+    }
+    QApplication::setPalette(palette);
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

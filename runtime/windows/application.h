@@ -34,7 +34,7 @@ ZAM_API bool rt_idle();
 // From now on `key` works the menu item whose key is `acts_as`.
 ZAM_API void rt_alias_key(KeyCode key, KeyCode acts_as);
 
-// Of every window that has none of its own.
+// Of every window.
 ZAM_API void rt_set_program_icon(const Icon& icon);
 
 }  // namespace zam

@@ -34,7 +34,7 @@ public:
     HostOf(Widget* widget, const WindowDeclaration& declaration, Panel* panel, PanelListener& listener)
         : widget_(widget), panel_(panel), listener_(listener) {
         widget->setWindowTitle(qt(declaration.title));
-        if (!declaration.icon.name.empty()) widget->setWindowIcon(icon_for(declaration.icon));
+        widget->setWindowIcon(QGuiApplication::windowIcon());
         widget->installEventFilter(this);
     }
 
@@ -70,7 +70,10 @@ public:
         area_->addSubWindow(widget_.get(), Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                Qt::WindowCloseButtonHint | buttons);
         widget_->ensurePolished();
-        set_place(first_place(declaration.place, size, area_->viewport()->rect()));
+        // One that has no place of its own appears where the user is looking.
+        const QMdiSubWindow* front = area_->currentSubWindow();
+        const bool over_front = declaration.place.x == Place::centered && front && !front->isMinimized();
+        set_place(first_place(declaration.place, size, over_front ? front->geometry() : area_->viewport()->rect()));
         widget_->show();
         if (!resizable()) widget_->setFixedSize(widget_->size());
         connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {

@@ -83,8 +83,11 @@ public:
 
     QSize needed_size() const override {
         if (traits.fills) return {pixels(80), pixels(40)};
-        const int width = table_->horizontalHeader()->length() + 2 * table_->frameWidth() + bar_->sizeHint().width();
-        return {std::max(width, pixels(traits.width)), pixels(std::max(traits.height, 40))};
+        return {std::max(full_width(), pixels(traits.width)), pixels(std::max(traits.height, 40))};
+    }
+
+    int full_width() const override {
+        return table_->horizontalHeader()->length() + 2 * table_->frameWidth() + bar_->sizeHint().width();
     }
 
     void display() override {
@@ -170,7 +173,7 @@ private:
     // Worked out rather than read off the viewport, which Qt lays out only later.
     int rows_that_fit() const {
         const int frame = 2 * table_->frameWidth();
-        const bool scrolls = table_->horizontalHeader()->length() > widget->width() - bar_->sizeHint().width() - frame;
+        const bool scrolls = full_width() > widget->width();
         const int room = widget->height() - frame - table_->horizontalHeader()->sizeHint().height() -
                          (scrolls ? table_->horizontalScrollBar()->sizeHint().height() : 0);
         return std::max(room / table_->verticalHeader()->defaultSectionSize(), 1);

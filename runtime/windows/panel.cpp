@@ -12,6 +12,10 @@ namespace {
 
 using Kind = ControlTraits::Kind;
 
+// In window units.
+constexpr int widest_at_first = 480;
+constexpr int room_for_complaints = 140;
+
 bool holds(const View& view, Condition ControlTraits::*condition) {
     const Condition& own = view.traits.*condition;
     return (!own || own()) && (!view.leader || holds(*view.leader, condition));
@@ -48,9 +52,14 @@ Panel::Panel(const WindowDeclaration& declaration, PanelListener& listener)
     const int edge = pixels(declaration.kind == WindowKind::bar ? 1 : margin);
     QSize needed = build(declaration.controls, this, nullptr, {}) + QSize(edge, edge);
     QSize stated(pixels(declaration.place.width), pixels(declaration.place.height));
-    if (const int width = build_status_bar(declaration)) {
-        needed = {std::max(needed.width(), width), needed.height() + status_bar_->height()};
-        stated.rheight() += status_bar_->height();
+    if (filler_) {
+        const int full = filler_->widget->x() + filler_->full_width() + edge;
+        stated.setWidth(std::max(stated.width(), std::min(full, pixels(widest_at_first))));
+    }
+    if (declaration.kind == WindowKind::child && needs_status_bar()) {
+        const QSize bar = build_status_bar();
+        needed = {std::max(needed.width(), bar.width()), needed.height() + bar.height()};
+        stated.rheight() += bar.height();
     }
     resize(needed.expandedTo(stated));
     resizable() ? setMinimumSize(needed) : setFixedSize(size());
@@ -58,7 +67,7 @@ Panel::Panel(const WindowDeclaration& declaration, PanelListener& listener)
 
 void Panel::detach() {
     listener_ = nullptr;
-    focused_ = nullptr;
+    focused_ = filler_ = nullptr;
     views_.clear();
 }
 
@@ -69,7 +78,7 @@ View& Panel::add_view(const ControlTraits& traits, QWidget* parent, const View* 
     view.prompt = prompt;
     if (prompt) prompt->setBuddy(view.focus_widgets().value(0, view.widget));
     if (traits.font) view.widget->setFont(font_for(*traits.font));
-    if (traits.fills) filler_ = view.widget;
+    if (traits.fills) filler_ = &view;
     describe(view);
     for (QWidget* widget : view.focus_widgets()) widget->installEventFilter(this);
     if (traits.kind == Kind::group) {
@@ -117,17 +126,15 @@ QSize Panel::build(const Controls& controls, QWidget* parent, const View* leader
     return whole;
 }
 
-// Returns the width that its texts need, or 0 for a window that has nothing to say there.
-int Panel::build_status_bar(const WindowDeclaration& declaration) {
-    int widest = 0;
-    for (const auto& view : views_) {
-        // Every entry may have to say what it expects.
-        if (view->is_input()) widest = std::max(widest, pixels(140));
-        if (!view->traits.hint.empty() && view->traits.kind != Kind::button) widest = std::max(widest, 1);
-    }
-    if (declaration.kind != WindowKind::child || (widest == 0 && !zone_text_)) return 0;
-    for (const auto& view : views_) widest = std::max(widest, fontMetrics().horizontalAdvance(qt(view->traits.hint)));
+// A button's hint is also its tool tip, which is enough for a window of buttons.
+bool Panel::needs_status_bar() const {
+    return zone_text_ || std::ranges::any_of(views_, [](const auto& view) {
+               return view->is_input() || (!view->traits.hint.empty() && view->traits.kind != Kind::button);
+           });
+}
 
+// Returns the size that its texts need.
+QSize Panel::build_status_bar() {
     auto* bar = new QFrame(this);
     bar->setFrameShape(QFrame::StyledPanel);
     bar->setFixedHeight(pixels(row_height));
@@ -138,20 +145,23 @@ int Panel::build_status_bar(const WindowDeclaration& declaration) {
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(status_, 1);
     status_bar_ = bar;
+
+    int width = 0;
+    for (const auto& view : views_) width = std::max(width, fontMetrics().horizontalAdvance(qt(view->traits.hint)));
     if (zone_text_) {
         zone_ = new QLabel(qt(zone_text_()), bar);
         layout->addWidget(zone_);
-        int hints = 0;
-        for (const auto& view : views_) hints = std::max(hints, fontMetrics().horizontalAdvance(qt(view->traits.hint)));
-        widest = std::max(widest, hints + zone_->sizeHint().width() + pixels(2 * margin));
+        width += zone_->sizeHint().width() + pixels(2 * margin);
     }
-    return widest + pixels(2 * margin + 2);
+    return {std::max(width, pixels(room_for_complaints)) + pixels(2 * margin + 2), bar->height()};
 }
 
 void Panel::resizeEvent(QResizeEvent*) {
     const int bottom = height() - (status_bar_ ? status_bar_->height() : 0);
     if (status_bar_) status_bar_->setGeometry(0, bottom, width(), status_bar_->height());
-    if (filler_) filler_->resize(width() - filler_->x() - pixels(margin), bottom - filler_->y() - pixels(margin));
+    if (!filler_) return;
+    QWidget& filler = *filler_->widget;
+    filler.resize(width() - filler.x() - pixels(margin), bottom - filler.y() - pixels(margin));
 }
 
 View* Panel::find(const ControlName& name) const {

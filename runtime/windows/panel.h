@@ -45,7 +45,8 @@ public:
 private:
     View& add_view(const ControlTraits& traits, QWidget* parent, const View* leader);
     QSize build(const Controls& controls, QWidget* parent, const View* leader, QPoint origin);
-    int build_status_bar(const WindowDeclaration& declaration);
+    bool needs_status_bar() const;
+    QSize build_status_bar();
     bool takes_focus(const View& view) const;
 
     // The work that a key asks for; empty if it is the focused control's own.
@@ -63,7 +64,7 @@ private:
     std::function<std::string()> zone_text_;
     std::vector<std::unique_ptr<View>> views_;
     View* focused_ = nullptr;
-    QWidget* filler_ = nullptr;
+    View* filler_ = nullptr;
     QWidget* status_bar_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* zone_ = nullptr;

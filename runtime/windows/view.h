@@ -51,6 +51,8 @@ public:
     virtual QList<QWidget*> focus_widgets() const { return {}; }
     virtual QWidget* focus_widget() const { return focus_widgets().value(0); }
     virtual QSize needed_size() const = 0;
+    // Of a control that fills its window: the width at which it shows everything.
+    virtual int full_width() const { return 0; }
 
     const ControlTraits& traits;
     QWidget* widget = nullptr;

@@ -57,7 +57,6 @@ struct WindowDeclaration {
     Place place;
     Controls controls;
     std::vector<MenuItem> menu;
-    Icon icon;
     // A text at the right of the status bar, asked at every display.
     std::function<std::string()> status_zone;
     // In hundredths of a second; 1 ticks whenever the program is idle.
