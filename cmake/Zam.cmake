@@ -42,3 +42,19 @@ function(zam_tests folder)
     gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
+
+set(ZAM_ICON_FOLDER /usr/share/bootstrap-icons/svg CACHE PATH "Where the icons are, as SVG files")
+
+# zam_icons(TARGET): compiles in every icon that the current folder's code names as Icon{"name".
+function(zam_icons target)
+    file(GLOB code CONFIGURE_DEPENDS *.cpp *.h)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/ListIcons.cmake)
+    add_custom_command(
+        OUTPUT icons.cpp
+        COMMAND ${CMAKE_COMMAND} "-DCODE=${code}" -DFOLDER=${ZAM_ICON_FOLDER} -P ${script}
+        COMMAND Qt6::rcc --no-compress --name ${target} --output icons.cpp icons.qrc
+        DEPENDS ${code} ${script}
+        VERBATIM)
+    target_sources(${target} PRIVATE icons.cpp)
+    target_link_libraries(${target} PRIVATE Qt6::Core)
+endfunction()

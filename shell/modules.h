@@ -1,0 +1,23 @@
+// The libraries whose procedures the menu and the button bar start.
+#pragma once
+
+// ZAMSY
+#include "shell/unbuilt/security.h"
+
+// ZAMGL
+#include "ledger/ledger.h"
+
+// ZAMAR
+#include "shell/unbuilt/receivables.h"
+
+// ZAMOE
+#include "shell/unbuilt/orders.h"
+
+// ZAMAP
+#include "shell/unbuilt/payables.h"
+
+// ZAMPR
+#include "shell/unbuilt/payroll.h"
+
+// ZAMCB
+#include "checkbook/checkbook.h"

@@ -1,0 +1,32 @@
+// ZAM10, the main program.
+#pragma once
+
+#include "dictionary/dictionary.h"
+
+namespace zam {
+
+inline const Icon program_icon = Icon{"journal-bookmark-fill", 0x1F5FA8};
+
+// Returns the exit status.
+int STARTAPP(int argc, char** argv);
+void PROGBODY();
+void Main();
+
+// Signs somebody in, with the log-in window if security is in use. False if nobody is.
+bool sign_in();
+
+// The button bar, and whether it runs.
+void BUTTONS();
+inline bool bar_switch = false;
+
+void UNAVAL();
+// Whether the user confirmed.
+bool EXITAP();
+// Asks, and then has the frame close.
+void exit_if_confirmed();
+void ABOUT();
+void VERINFO();
+void how_to_use_help();
+void print_setup();
+
+}  // namespace zam
