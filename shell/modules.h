@@ -14,10 +14,10 @@
 #include "shell/unbuilt/orders.h"
 
 // ZAMAP
-#include "shell/unbuilt/payables.h"
+#include "payables/payables.h"
 
 // ZAMPR
-#include "shell/unbuilt/payroll.h"
+#include "payroll/payroll.h"
 
 // ZAMCB
 #include "checkbook/checkbook.h"
