@@ -12,9 +12,9 @@ void VENEDT() {
         .title_key = VEN::VENCODE,
         .unique_keys = {{VEN::KEY1, "Ven:Key1"}, {VEN::KEY4, "Ven:Key4"}},
         .controls = {
-            ok_button().at(132, 4),
+            ok_button().at(160, 4),
             entry("Code", VEN::VENCODE, "s6").hint("Vendor Code").at(4, 4),
-            cancel_button().at(96, 4),
+            cancel_button().at(120, 4),
             entry("Name", VEN::VENNAME, "s30").hint("Vendor Name").at(4, 20),
             entry("Address", VEN::VENADD1, "s30").hint("Address").at(4, 32),
             entry("Address", VEN::VENADD2, "s30").hint("Address").at(4, 44),

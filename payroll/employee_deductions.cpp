@@ -14,7 +14,7 @@ void PDEEDT() {
         .unique_keys = {{PDD::KEY1, "Pdd:Key1"}},
         .controls = {
             ok_button().at(184, 4),
-            look_up_button(PDD::DEDCODE, codes).then(description_of(PDD::DEDCODE, codes)).at(68, 4),
+            look_up_button(PDD::DEDCODE, codes).then(description_of(PDD::DEDCODE, codes)).at(64, 4),
             entry("Dedcode:", PDD::DEDCODE, "s3").required().hint("Deduction Code").at(4, 4),
             cancel_button().at(184, 20),
             entry("Empcode:", PDD::EMPCODE, "s6").required().hint("Employee Code").at(4, 20),

@@ -23,15 +23,15 @@ void EMPEDT() {
                 .otherwise("")
                 .size(67)
                 .at(4, 104),
-            call_button("Deductions", PDELST).size(44).at(220, 104),
+            call_button("Deductions", PDELST).size(44).at(240, 104),
             drop_list("Pay Type:", EMP::PAYTYPE, {"Hour", "Week", "Month", "Semi-month"}).otherwise("").size(67).at(4, 120),
-            call_button("History", PRLHST).size(44).at(220, 120),
-            entry("Birth Date", EMP::BIRDATE, "d1").hint("Birthdate").at(172, 36),
-            entry("Phone", EMP::HOMPHON, "s12").hint("Home Phone #").at(172, 52),
-            entry("Fed. Dedu.", EMP::FEDDEDU, "n2").hint("Deductions federal taxes").at(172, 68),
-            entry("Terminated", EMP::TRMDATE, "d1").hint("Date Terminated").at(172, 88),
-            ok_button().size(44).at(220, 4),
-            cancel_button().size(44).at(220, 20),
+            call_button("History", PRLHST).size(44).at(240, 120),
+            entry("Birth Date", EMP::BIRDATE, "d1").hint("Birthdate").at(188, 36),
+            entry("Phone", EMP::HOMPHON, "s12").hint("Home Phone #").at(188, 52),
+            entry("Fed. Dedu.", EMP::FEDDEDU, "n2").hint("Deductions federal taxes").at(188, 68),
+            entry("Terminated", EMP::TRMDATE, "d1").hint("Date Terminated").at(188, 88),
+            ok_button().size(44).at(240, 4),
+            cancel_button().size(44).at(240, 20),
         },
     });
 }
