@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "runtime/files/driver.h"
-#include "tests/runtime/disk.h"
 #include "tests/support/data_set.h"
+#include "tests/support/disk.h"
 
 namespace zam::test {
 

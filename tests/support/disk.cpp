@@ -1,4 +1,4 @@
-#include "tests/runtime/disk.h"
+#include "tests/support/disk.h"
 
 #include <sqlite3.h>
 
