@@ -107,7 +107,10 @@ private:
             if (std::ranges::count(order, Tab(each)) == 0) order.push_back(Tab(each));
         }
         Controls all;
-        for (const Tab tab : order) std::ranges::copy(controls_at(tab), std::back_inserter(all));
+        for (const Tab tab : order) {
+            for (Control& control : controls_at(tab))
+                all.push_back(browse_.hints.contains(tab) ? control.hint(browse_.hints.at(tab)) : control);
+        }
         return all;
     }
 
@@ -178,6 +181,11 @@ private:
 
     void open_list() {
         rt_select_control(list_);
+        show_first_page();
+        if (browse_.opens_in_search && has_rows()) rt_select_control(search_text_);
+    }
+
+    void show_first_page() {
         if (!selecting()) return pager_.move(ListMove::top);
         if (rt_position(file_) && pager_.records().contains()) return pager_.show(rt_position(file_));
         pager_.locate(order().key.components().size());

@@ -2,6 +2,8 @@
 // Called with the request "select", it opens on the record in the buffer and leaves the selected one there.
 #pragma once
 
+#include <map>
+
 #include "dictionary/kinds/plain_window.h"
 #include "dictionary/services/access_levels.h"
 #include "dictionary/services/records.h"
@@ -64,9 +66,11 @@ struct Browse {
     Files files;  // besides those of the keys, columns and extras
 
     BrowseTexts texts;
+    std::map<Tab, std::string> hints;  // the status-bar texts of the standard controls
     // Those left out follow in the order of the enum.
     std::vector<Tab> tab_order;
-    bool hides_select = false;  // outside select mode, rather than only disabling it
+    bool hides_select = false;     // outside select mode, rather than only disabling it
+    bool opens_in_search = false;  // with the focus in the search field, rather than the list
     bool clock = false;
 };
 
