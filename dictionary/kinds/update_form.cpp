@@ -83,8 +83,13 @@ private:
         return bytes;
     }
 
+    bool unsaved() const {
+        if (form_.has_more_to_lose && form_.has_more_to_lose()) return true;
+        return everything_editable() != untouched_ || rt_typing_pending();
+    }
+
     bool may_close() {
-        if (!editing() || (everything_editable() == untouched_ && !rt_typing_pending())) return true;
+        if (!editing() || !unsaved()) return true;
         const Answer answer = STANDARDWARNING(Warning::save_changes);
         if (answer == Answer::yes) complete();
         if (answer == Answer::cancel) rt_select_control();

@@ -22,6 +22,8 @@ struct UpdateForm {
     Step on_open;
     // At opening, on gaining the focus and after every accepted step: works out what is only shown.
     Step on_refresh;
+    // Whether leaving without saving would lose something even though no control has changed.
+    Condition has_more_to_lose;
     // Inside the transaction of the add, change or delete.
     WriteSteps on_write;
     // Once that is committed.
