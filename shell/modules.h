@@ -8,7 +8,7 @@
 #include "ledger/ledger.h"
 
 // ZAMAR
-#include "shell/unbuilt/receivables.h"
+#include "receivables/receivables.h"
 
 // ZAMOE
 #include "shell/unbuilt/orders.h"
