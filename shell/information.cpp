@@ -39,6 +39,7 @@ void how_to_use_help() {
         {"Delete", "Delete the highlighted record"},
         {"F2", "Look up a code, or pick a date from the calendar"},
         {"F10", "Open the menu"},
+        {"Alt+Minus", "Move, size, minimize or maximize the window"},
         {"Ctrl+Tab, Ctrl+F6", "Go to the next window"},
         {"Alt+F1", "Open the help topics"},
     };

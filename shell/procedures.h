@@ -5,7 +5,7 @@
 
 namespace zam {
 
-inline const Icon program_icon = Icon{"journal-bookmark-fill", 0x1F5FA8};
+inline const Icon program_icon = Icon{"journal-bookmark-fill", 0xD98E04};
 
 // Returns the exit status.
 int STARTAPP(int argc, char** argv);

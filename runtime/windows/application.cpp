@@ -19,6 +19,15 @@ namespace {
 
 std::map<KeyCode, KeyCode> aliases;
 
+QtMessageHandler usual_handler = nullptr;
+
+// Qt would abort, and advise installing the program again.
+void end_if_no_display(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) return usual_handler(type, context, text);
+    std::cerr << "There is no display that can be used. Start this program from a desktop, or over ssh -X.\n";
+    std::_Exit(1);
+}
+
 bool is_input(const QEvent& event) { return event.isInputEvent() || event.type() == QEvent::Shortcut; }
 
 // Keys that belong to the frame wherever the focus is.
@@ -51,7 +60,10 @@ private:
     int depth_ = 0;
 };
 
-Application::Application(int& argc, char** argv) : gui_(std::make_unique<Gui>(argc, argv)) {
+Application::Application(int& argc, char** argv) {
+    usual_handler = qInstallMessageHandler(end_if_no_display);
+    gui_ = std::make_unique<Gui>(argc, argv);
+    qInstallMessageHandler(usual_handler);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(font_for({}));
     // A window that waits for another is disabled, and must stay readable: the user may be copying from it.
@@ -67,11 +79,6 @@ Application::~Application() {
     rt_stop_threads();
     rt_close_data_set();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool rt_has_display() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 int rt_run(const Step& main) {

@@ -8,7 +8,7 @@
 
 namespace zam {
 
-// Must exist, once, before any thread or window does.
+// Must exist, once, before any thread or window does. With no display it says so and ends the program, with status 1.
 class ZAM_API Application {
 public:
     Application(int& argc, char** argv);
@@ -18,9 +18,6 @@ private:
     class Gui;
     std::unique_ptr<Gui> gui_;
 };
-
-// Whether there is a desktop to show windows on. Without one, constructing the Application would abort.
-ZAM_API bool rt_has_display();
 
 // One copy runs for each user and display. False if another does: it has then been asked to come to the front.
 ZAM_API bool rt_claim_desktop();

@@ -18,7 +18,8 @@ Frame* open_frame = nullptr;
 // The editing commands are slots of the same name in every text widget.
 void edit(const QMdiSubWindow* window, const char* command) {
     QWidget* target = window ? window->focusWidget() : nullptr;
-    if (!target || !target->isEnabled() || target->property("readOnly").toBool()) return;
+    if (!target || !target->isEnabled()) return;
+    if (target->property("readOnly").toBool() && qstrcmp(command, "copy") != 0) return;
     if (target->metaObject()->indexOfMethod(QByteArray(command) + "()") >= 0)
         QMetaObject::invokeMethod(target, command);
 }
@@ -27,6 +28,8 @@ void edit(const QMdiSubWindow* window, const char* command) {
 
 Frame::Frame(const std::vector<MenuItem>& menu, Listener& listener) : listener_(&listener), area_(new QMdiArea(this)) {
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A window that closes leaves the focus with the one that it uncovers.
+    area_->setActivationOrder(QMdiArea::StackingOrder);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setBackground(QColor(0x8A97A6));
@@ -162,6 +165,10 @@ bool Frame::press(KeyCode key) {
 bool Frame::take_key(const QKeyEvent& key) {
     if (key.key() == Qt::Key_F10 && !key.modifiers() && menuBar()->isEnabled()) {
         menuBar()->setActiveAction(menuBar()->actions().value(0));
+        return true;
+    }
+    if (key.key() == Qt::Key_Minus && (key.modifiers() & Qt::AltModifier) && area_->currentSubWindow()) {
+        area_->currentSubWindow()->showSystemMenu();
         return true;
     }
     const bool next_window = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_F6;

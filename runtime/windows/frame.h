@@ -26,7 +26,7 @@ public:
 
     // Works the menu item that has this key; false if none has.
     bool press(KeyCode key);
-    // F10 opens the menu; Ctrl+Tab and Ctrl+F6 go to the next window.
+    // F10 opens the menu and Alt+Minus that of the window in front; Ctrl+Tab and Ctrl+F6 go to the next window.
     bool take_key(const QKeyEvent& key);
 
 private:

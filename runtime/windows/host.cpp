@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "runtime/qt_text.h"
@@ -189,11 +191,16 @@ class BarHost : public HostOf<QDockWidget> {
 public:
     BarHost(const WindowDeclaration& declaration, Panel* panel, PanelListener& listener)
         : HostOf(new QDockWidget, declaration, panel, listener) {
-        auto* holder = new QWidget;
-        auto* layout = new QVBoxLayout(holder);
-        layout->setContentsMargins({});
-        layout->addWidget(panel, 0, Qt::AlignTop);
+        // On a low screen the buttons scroll, and do not push the frame over its edge.
+        auto* holder = new QScrollArea;
+        holder->setFrameShape(QFrame::NoFrame);
+        holder->setFocusPolicy(Qt::NoFocus);
+        holder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        holder->setWidget(panel);
         holder->setFixedWidth(panel->width());
+        connect(holder->verticalScrollBar(), &QScrollBar::rangeChanged, panel, [=](int, int hidden) {
+            holder->setFixedWidth(panel->width() + (hidden > 0 ? holder->verticalScrollBar()->sizeHint().width() : 0));
+        });
         widget_->setWidget(holder);
         widget_->setFeatures(QDockWidget::DockWidgetClosable);
         Frame::instance()->dock(widget_.get());
