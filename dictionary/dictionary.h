@@ -13,6 +13,7 @@
 #include "dictionary/services/calendar.h"
 #include "dictionary/services/globals.h"
 #include "dictionary/services/open_files.h"
+#include "dictionary/services/print_preview.h"
 #include "dictionary/services/printer.h"
 #include "dictionary/services/protocol.h"
 #include "dictionary/services/records.h"
