@@ -26,12 +26,14 @@ void take_turn(const Step& step, int runs, std::vector<double>& microseconds) {
     }
 }
 
+}  // namespace
+
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.at(values.size() / 2);
 }
 
-}  // namespace
+void note_ratio(const std::string& name, double value, double limit) { ratios[name] = {value, limit}; }
 
 void compare(benchmark::State& state, const Comparison& comparison) {
     std::vector<double> measured;
@@ -42,7 +44,7 @@ void compare(benchmark::State& state, const Comparison& comparison) {
     }
     state.counters["measured_us"] = median(measured);
     state.counters["baseline_us"] = median(baseline);
-    ratios[comparison.name] = {median(measured) / median(baseline), comparison.limit};
+    note_ratio(comparison.name, median(measured) / median(baseline), comparison.limit);
 }
 
 bool report_ratios() {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "runtime/basics.h"
 
@@ -22,6 +23,10 @@ struct Comparison {
 // The whole loop of a benchmark. The two steps take turns, so that a busy spell of the machine slows both alike,
 // and the ratio is that of their median times.
 void compare(benchmark::State& state, const Comparison& comparison);
+
+// For a benchmark that takes its own measurements.
+double median(std::vector<double> values);
+void note_ratio(const std::string& name, double value, double limit);
 
 // Prints every ratio beside its limit, and tells whether all were within it.
 bool report_ratios();

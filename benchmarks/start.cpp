@@ -1,0 +1,140 @@
+// The real program starts about as fast as any window can, stays small and rests, however large the data set.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "benchmarks/ratio.h"
+#include "dictionary/dictionary.h"
+#include "tests/support/data_set.h"
+
+namespace zam::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+namespace fs = std::filesystem;
+
+// Runs from construction, which returns once it has shown its window and come to rest, to destruction.
+class Program {
+public:
+    Program(const char* path, const fs::path& folder) {
+        fs::current_path(folder);
+        char* arguments[] = {const_cast<char*>(path), nullptr};
+        if (posix_spawn(&process_, path, nullptr, nullptr, arguments, environ) != 0) {
+            throw std::runtime_error(std::string("cannot start ") + path);
+        }
+        wait_for_rest();
+    }
+
+    Program(const Program&) = delete;
+
+    ~Program() {
+        kill(process_, SIGKILL);
+        waitpid(process_, nullptr, 0);
+    }
+
+    double start_time() const { return Milliseconds(last_busy_ - began_).count(); }
+
+    double resident_mib() const {
+        double size = 0;
+        double resident = 0;
+        std::ifstream(about() / "statm") >> size >> resident;
+        return resident * getpagesize() / (1 << 20);
+    }
+
+    // In milliseconds, of all its threads.
+    double processor_time() const {
+        double sum = 0;
+        for (const auto& task : fs::directory_iterator(about() / "task")) {
+            double nanoseconds = 0;
+            std::ifstream(task.path() / "schedstat") >> nanoseconds;
+            sum += nanoseconds / 1e6;
+        }
+        return sum;
+    }
+
+private:
+    fs::path about() const { return "/proc/" + std::to_string(process_); }
+
+    // The start is over with the last real work before a long rest. A timer that only ticks is not work.
+    void wait_for_rest() {
+        last_busy_ = Clock::now();
+        for (double used = 0; Clock::now() - last_busy_ < 300ms; std::this_thread::sleep_for(1ms)) {
+            if (processor_time() - used < 0.5) continue;
+            used = processor_time();
+            last_busy_ = Clock::now();
+        }
+    }
+
+    Clock::time_point began_ = Clock::now();
+    pid_t process_ = 0;
+    Clock::time_point last_busy_;
+};
+
+struct Starts {
+    void measure(const char* path, const fs::path& folder) {
+        const Program program(path, folder);
+        if (std::system("xdotool search --onlyvisible --name '^Benchmark$' >/dev/null") != 0) {
+            throw std::runtime_error(std::string(path) + " showed no frame");
+        }
+        times.push_back(program.start_time());
+        sizes.push_back(program.resident_mib());
+    }
+
+    std::vector<double> times;
+    std::vector<double> sizes;
+};
+
+struct Company : test::TemporaryDataSet {
+    Company(const fs::path& parent, int customers) : TemporaryDataSet(parent) {
+        const OpenFiles open{SYSSTD40, SYSCOL40, SYSUSR40, RECCUSHD};
+        test::AnotherStation().sql(
+            "INSERT INTO sysfiles_sysstd40 (stdtitl) VALUES ('Benchmark'); PRAGMA cache_size = -200000;"
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n LIMIT " +
+            std::to_string(customers) +
+            ") INSERT INTO recfiles_reccushd (cuscode, cusname) SELECT printf('%06d', i), 'Customer ' || i FROM n");
+        rt_close_data_set();
+    }
+};
+
+double idle_percent(const fs::path& folder) {
+    const Program program(ZAM_PROGRAM, folder);
+    const double before = program.processor_time();
+    std::this_thread::sleep_for(5s);
+    return 100 * (program.processor_time() - before) / Milliseconds(5s).count();
+}
+
+void start(benchmark::State& state) {
+    const fs::path here = fs::current_path();
+    const Company new_company(here, 0);
+    const Company large_company(here, 1'000'000);
+    Starts bare;
+    Starts empty;
+    Starts large;
+    for ([[maybe_unused]] const auto turn : state) {
+        bare.measure(BARE_WINDOW, new_company.folder());
+        empty.measure(ZAM_PROGRAM, new_company.folder());
+        large.measure(ZAM_PROGRAM, large_company.folder());
+    }
+    state.counters["start_ms"] = median(empty.times);
+    state.counters["bare_start_ms"] = median(bare.times);
+    state.counters["resident_MiB"] = median(empty.sizes);
+    state.counters["bare_resident_MiB"] = median(bare.sizes);
+    note_ratio("start: time against a bare main window", median(empty.times) / median(bare.times), 1.5);
+    note_ratio("start: time with 1,000,000 customers against none", median(large.times) / median(empty.times), 1.2);
+    note_ratio("start: memory against 60 MiB", median(empty.sizes) / 60, 1);
+    note_ratio("start: memory with 1,000,000 customers against none", median(large.sizes) / median(empty.sizes), 1.2);
+    note_ratio("start: percent of a processor used while idle", idle_percent(new_company.folder()), 0.01);
+}
+
+BENCHMARK(start)->Iterations(15);
+
+}  // namespace
+}  // namespace zam::bench
