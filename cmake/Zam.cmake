@@ -12,6 +12,11 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
+# Installed, the program finds its libraries in a folder of their own, wherever the prefix is moved.
+set(ZAM_LIBRARY_FOLDER ${CMAKE_INSTALL_LIBDIR}/zam)
+file(RELATIVE_PATH libraries_from_program /${CMAKE_INSTALL_BINDIR} /${ZAM_LIBRARY_FOLDER})
+set(CMAKE_INSTALL_RPATH $ORIGIN $ORIGIN/${libraries_from_program})
+
 include_directories(${PROJECT_SOURCE_DIR})
 # Declarations name only the fields in which they differ from the defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
@@ -32,6 +37,7 @@ function(zam_library name)
     target_link_libraries(${name}_objects PUBLIC ${ARGN})
     add_library(${name} SHARED)
     target_link_libraries(${name} PRIVATE ${name}_objects PUBLIC ${ARGN})
+    install(TARGETS ${name} LIBRARY DESTINATION ${ZAM_LIBRARY_FOLDER})
 endfunction()
 
 # zam_tests(FOLDER link...): one test program of every source in that folder of tests/.
