@@ -225,6 +225,7 @@ private:
         } else if (!pager_.fetch_highlighted()) {
             return (void)pager_.refresh(Pager::Keep::row);
         }
+        const RequiredLevel required(level);
         const bool written = browse_.update && call(browse_.update, request);
         if (written && request == Request::insert && rt_position(file_) && pager_.records().contains()) {
             return pager_.show(rt_position(file_));

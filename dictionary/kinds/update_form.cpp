@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "dictionary/services/access_levels.h"
 #include "dictionary/services/warnings.h"
 #include "runtime/threads/threads.h"
 #include "runtime/values/text.h"
@@ -15,6 +16,12 @@ class Form;
 
 // Of each thread, the innermost.
 std::map<int, Form*> current_forms;
+
+bool may_write() {
+    return attempt([] {
+        if (!RequiredLevel::met()) throw Refusal("Access Denied", "The user who is now signed in may not do this.");
+    });
+}
 
 class Form {
 public:
@@ -45,7 +52,7 @@ public:
     }
 
     bool save_and_move_on(const Condition& read) {
-        if (service_.request() != Request::change || !rt_accept_all()) return false;
+        if (service_.request() != Request::change || !rt_accept_all() || !may_write()) return false;
         if (guarded_update(snapshot_, form_.on_write) != Written::yes) return false;
         run_step(form_.on_saved);
         take_up_current_record();
@@ -107,6 +114,7 @@ private:
 
     // Whether to try again: No leaves the form, Cancel stays in it.
     Answer write() {
+        if (!may_write()) return Answer::cancel;
         switch (service_.request()) {
             case Request::insert: return after(guarded_add(form_.file, form_.unique_keys, form_.on_write), {});
             case Request::change: return after(guarded_update(snapshot_, form_.on_write), Warning::retry_update);

@@ -1,11 +1,17 @@
 #include "dictionary/services/access_levels.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "dictionary/files/files.h"
 #include "dictionary/services/open_files.h"
 #include "runtime/runtime.h"
 
 namespace zam {
 namespace {
+
+// In order of making.
+std::vector<const RequiredLevel*> required_levels;
 
 void seal_with(const Levels& levels) {
     C10::ADDLEVL.set_number(levels.insert);
@@ -46,6 +52,16 @@ std::int32_t ACCCHECK() {
 }
 
 bool allowed(int level) { return GLO::ACCESS <= level; }
+
+RequiredLevel::RequiredLevel(int level) : thread_(rt_thread()), level_(level) { required_levels.push_back(this); }
+
+RequiredLevel::~RequiredLevel() { std::erase(required_levels, this); }
+
+bool RequiredLevel::met() {
+    const auto innermost =
+        std::ranges::find(required_levels.rbegin(), required_levels.rend(), rt_thread(), &RequiredLevel::thread_);
+    return innermost == required_levels.rend() || allowed((*innermost)->level_);
+}
 
 std::string no_security_user() {
     const std::string name = rt_get_ini("Security", "NoSecurityUser", ININAM.text());

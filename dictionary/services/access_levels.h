@@ -24,6 +24,23 @@ ZAM_API std::int32_t ACCCHECK();
 
 // Whether the signed-in user is within that level.
 ZAM_API bool allowed(int level);
+
+// While one exists, the forms of its thread write only for a user within its level: somebody else may sign in while
+// a form stands open.
+class RequiredLevel {
+public:
+    explicit RequiredLevel(int level);
+    RequiredLevel(const RequiredLevel&) = delete;
+    ~RequiredLevel();
+
+    // Whether the signed-in user is within the level that this thread's innermost one requires, if it has any.
+    static bool met();
+
+private:
+    int thread_;
+    int level_;
+};
+
 // Who is signed in while the log-in is not in use.
 ZAM_API std::string no_security_user();
 
