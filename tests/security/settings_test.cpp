@@ -1,0 +1,40 @@
+#include "security/security.h"
+#include "tests/screen/screen.h"
+
+namespace zam::test {
+namespace {
+
+class CompanySettings : public AtTheScreen {
+protected:
+    static std::string ini(const char* entry) { return rt_get_ini("SystemSettings", entry, ININAM.text()); }
+};
+
+TEST_F(CompanySettings, TheFirstSaveAddsTheRecordAndPublishesIt) {
+    open(CMPEDT);
+    EXPECT_EQ(title(), "Add :  (New)");
+    fill({{"Company Name", "Acme"}, {"Rec", "a"}, {"Sls", "b"}, {"Phs", "fifteen-letters"}});
+    choose("Checkbook", "Yes");
+    press("OK");
+    EXPECT_EQ(station.query("SELECT recpath, invpath, chkswch || jobswch FROM sysfiles_sysstd40"),
+              (Rows{{"a              b", "               fifteen-letters", "YN"}}));
+    EXPECT_EQ(GLO::STDTITL.text(), "Acme");
+    EXPECT_EQ(ini("CompanyName") + ini("CB-Mouule") + ini("JC-Module"), "AcmeYesNo");
+
+    GLO::USRNAME = "BOSS";
+    open(CMPEDT);
+    EXPECT_EQ(title(), "Change :  (Acme)");
+    EXPECT_EQ(value("Sls"), "b");
+    for (const char* control : {"Company Name", "Checkbook", "Sls"}) EXPECT_FALSE(enabled(control)) << control;
+}
+
+TEST_F(CompanySettings, ASaveThatAnotherStationOvertookPublishesNothing) {
+    open(CMPEDT);
+    station.sql("INSERT INTO sysfiles_sysstd40 (stdtitl) VALUES ('Theirs')");
+    fill("Company Name", "Mine\n");
+    answer("Duplicate Key Error");
+    EXPECT_EQ(station.column("SELECT stdtitl FROM sysfiles_sysstd40"), Row{"Theirs"});
+    EXPECT_EQ(GLO::STDTITL.text() + ini("CompanyName"), "");
+}
+
+}  // namespace
+}  // namespace zam::test
