@@ -106,6 +106,7 @@ void click(QWidget* widget, QPoint point, bool twice = false) {
 }
 
 void click(QWidget* widget) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) widget = memo->viewport();
     click(widget, qobject_cast<QRadioButton*>(widget) ? QPoint(6, widget->height() / 2) : widget->rect().center());
 }
 
