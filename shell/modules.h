@@ -2,7 +2,7 @@
 #pragma once
 
 // ZAMSY
-#include "shell/unbuilt/security.h"
+#include "security/security.h"
 
 // ZAMGL
 #include "ledger/ledger.h"
