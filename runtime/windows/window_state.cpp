@@ -12,6 +12,7 @@ namespace {
 
 // In order of opening.
 std::vector<WindowState*> open_windows;
+unsigned focus_changes = 0;
 
 // These say that something is so, not that it happened: once in the queue is enough, and what the user did comes first.
 bool is_state(Event event) {
@@ -85,12 +86,16 @@ void WindowState::come_forward() {
 }
 
 void WindowState::post(Event event) {
-    // A window that waits for another hands the user on to that one.
+    if (event == Event::gained_focus) ++focus_changes;
+    // A window that waits for another hands the user on to that one, unless the focus has moved on by then: Qt
+    // gives it to some window for a moment whenever one closes.
     if (callee_ && (event == Event::gained_focus || (event == Event::close_request && rt_thread() == 0))) {
         WindowState* innermost = callee_;
         while (innermost->callee_) innermost = innermost->callee_;
-        QMetaObject::invokeMethod(
-            &innermost->timer_, [innermost] { innermost->activate(); }, Qt::QueuedConnection);
+        const auto hand_on = [innermost, changes = focus_changes] {
+            if (changes == focus_changes) innermost->activate();
+        };
+        QMetaObject::invokeMethod(&innermost->timer_, hand_on, Qt::QueuedConnection);
         return;
     }
     if (is_state(event) && std::ranges::count(queue_, event, &Posted::event) > 0) return;
