@@ -227,8 +227,9 @@ private:
         }
         const RequiredLevel required(level);
         const bool written = browse_.update && call(browse_.update, request);
-        if (written && request == Request::insert && rt_position(file_) && pager_.records().contains()) {
-            return pager_.show(rt_position(file_));
+        if (written && request == Request::insert) {
+            if (!rt_position(file_)) return pager_.locate(order().key.components().size());
+            if (pager_.records().contains()) return pager_.show(rt_position(file_));
         }
         pager_.refresh(Pager::Keep::top);
     }
