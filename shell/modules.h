@@ -11,7 +11,7 @@
 #include "receivables/receivables.h"
 
 // ZAMOE
-#include "shell/unbuilt/orders.h"
+#include "orders/orders.h"
 
 // ZAMAP
 #include "payables/payables.h"

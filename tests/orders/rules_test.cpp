@@ -1,0 +1,183 @@
+#include "orders/rules.h"
+
+#include "tests/orders/order_desk.h"
+
+namespace zam::test {
+namespace {
+
+// The caption of the refusal, or "" if the step went through.
+std::string refusal_of(const Step& step) {
+    try {
+        step();
+        return "";
+    } catch (const Refusal& refusal) {
+        return refusal.message.caption;
+    }
+}
+
+class OrderRules : public OrderDesk {
+protected:
+    OrderRules() {
+        set_up_business();
+        station.sql("INSERT INTO slsfiles_slsordhd (ordnumb) VALUES ('000001')");
+        SHD::BILCODE = "B1";
+    }
+
+    struct Line {
+        std::string item;
+        std::string type;
+        double quantity = 0;
+    };
+
+    static void put_in_buffer(const Line& line) {
+        SDT::ORDNUMB = "000001";
+        SDT::INVCODE = line.item;
+        SDT::INVTYPE = line.type;
+        SDT::ORDQUAN = line.quantity;
+    }
+
+    // What goes with writing the line in the buffer, after this edit.
+    static void write(Request request, const Step& edit) {
+        const WriteSteps steps = line_write_steps(request);
+        edit();
+        Transaction transaction;
+        steps.before();
+        transaction.commit();
+    }
+
+    OpenFiles open_{files()};
+};
+
+TEST_F(OrderRules, OrderNumbersRunFromOneTo999999) {
+    EXPECT_EQ(take_order_number(), "000001") << "without a settings record";
+    const struct {
+        std::string stored, given, next;
+    } cases[] = {{"41", "000041", "42.0"}, {"41.5", "000042", "43.0"},        {"0", "000001", "2.0"},
+                 {"-7", "000001", "2.0"},  {"999999", "999999", "1000000.0"}, {"1000000", "", "1000000.0"},
+                 {"1e300", "", "1.0e+300"}};
+    for (const auto& [stored, given, next] : cases) {
+        station.sql("UPDATE recfiles_recstdhd SET slsnumb = " + stored);
+        std::string number;
+        EXPECT_EQ(refusal_of([&] { number = take_order_number(); }), given.empty() ? "Range Error" : "") << stored;
+        EXPECT_EQ(number, given);
+        EXPECT_EQ(station.column("SELECT slsnumb FROM recfiles_recstdhd"), Row{next});
+    }
+}
+
+TEST_F(OrderRules, ALineIsNumberedAfterTheHighestOfItsOrder) {
+    const struct {
+        Texts on_file;
+        std::string given;
+    } cases[] = {{{}, "  1"},
+                 {{"  1", "  2", "  5"}, "  6"},
+                 {{"  9", " 10"}, " 11"},
+                 {{" 12", "3", "x"}, " 13"},
+                 {{"998"}, "999"},
+                 {{"  1", "999"}, ""}};
+    for (const auto& [on_file, given] : cases) {
+        station.sql("DELETE FROM slsfiles_slsorddt");
+        station.sql("INSERT INTO slsfiles_slsorddt (ordnumb, ordline) VALUES ('000000', '500'), ('000002', '600')");
+        for (const std::string& line : on_file) {
+            station.sql("INSERT INTO slsfiles_slsorddt (ordnumb, ordline) VALUES ('000001', '" + line + "')");
+        }
+        put_in_buffer({"BOLT"});
+        EXPECT_EQ(number_line(), !given.empty());
+        EXPECT_EQ(SDT::ORDLINE.text(), given);
+        EXPECT_EQ(SDT::INVCODE.text(), "BOLT");
+    }
+}
+
+TEST_F(OrderRules, ASpecialPriceWinsOverTheLastBreakThatApplies) {
+    station.sql(R"(
+        INSERT INTO invfiles_invitmhd (invcode, retqty0, retpri0, retqty1, retpri1, retqty2, retpri2, retqty3, retpri3)
+        VALUES ('RISING', 10, 9, 50, 8, 0, 1, -1, 1), ('UNSORTED', 50, 8, 10, 9, 100, 7, 200, 6),
+               ('SPECIAL', 10, 9, 0, 0, 0, 0, 0, 0), ('', 1, 2, 0, 0, 0, 0, 0, 0);
+        INSERT INTO invfiles_invprihd (invcode, bilcode, invlist)
+        VALUES ('SPECIAL', 'B1', 7.5), ('RISING', 'B2', 3), ('', 'B1', 4))");
+    const struct {
+        std::string item;
+        double quantity, price, discount = 5;
+    } cases[] = {{"RISING", 10, 10},  {"RISING", 11, 9},      {"RISING", 50, 9},      {"RISING", 51, 8},
+                 {"UNSORTED", 60, 9}, {"UNSORTED", 101, 7},   {"UNSORTED", 201, 6},   {"UNKNOWN", 99, 10},
+                 {"", 99, 10},        {"SPECIAL", 1, 7.5, 0}, {"special", 99, 7.5, 0}};
+    for (const auto& [item, quantity, price, discount] : cases) {
+        put_in_buffer({item, "", quantity});
+        SDT::INVPRIC = 10;
+        SDT::DSCPERC = 5;
+        price_line();
+        EXPECT_EQ(SDT::INVPRIC, price) << item << " x " << quantity;
+        EXPECT_EQ(SDT::DSCPERC, discount) << item;
+    }
+}
+
+TEST_F(OrderRules, TheLastPriceIsRememberedForEachItemAndAccount) {
+    const struct {
+        std::string item, account;
+        double price;
+    } lines[] = {{"BOLT", "B1", 9}, {"BOLT", "B2", 8}, {"bolt", "B1", 7}, {"", "B1", 50}};
+    for (const auto& [item, account, price] : lines) {
+        put_in_buffer({item});
+        SHD::BILCODE = account;
+        SDT::INVPRIC = price;
+        remember_price();
+    }
+    EXPECT_EQ(station.query("SELECT invcode, bilcode, invlist FROM invfiles_invprihd"),
+              (Rows{{"BOLT", "B1", "7.0"}, {"BOLT", "B2", "8.0"}}));
+}
+
+TEST_F(OrderRules, ALineReleasesWhatItHeldAndReservesWhatItNeeds) {
+    using enum Request;
+    const struct {
+        Request request;
+        Line before, after;
+        std::string reserved, refusal;
+    } cases[] = {
+        {insert, {}, {"BOLT", "S", 5}, "BOLT 15"},
+        {insert, {}, {"BOLT", "S", 2.4}, "BOLT 12"},
+        {insert, {}, {"GLUE", "", 5}, "BOLT 10"},
+        {insert, {}, {"UNKNOWN", "S", 5}, "BOLT 10"},
+        {insert, {}, {"BOLT", "S", 32757}, "BOLT 32767"},
+        {insert, {}, {"BOLT", "S", 32758}, "BOLT 10", "Range Error"},
+        {change, {"BOLT", "S", 5}, {"BOLT", "S", 7}, "BOLT 12"},
+        {change, {"BOLT", "S", 2.5}, {"BOLT", "S", 2.5}, "BOLT 10"},
+        {change, {"BOLT", "S", 5}, {"NUT", "S", 3}, "BOLT 5, NUT 3"},
+        {change, {"BOLT", "S", 5}, {"GLUE", "", 3}, "BOLT 5"},
+        {change, {"BOLT", "", 5}, {"BOLT", "S", 5}, "BOLT 15"},
+        {change, {"BOLT", "S", 5}, {"NUT", "S", 40000}, "BOLT 10", "Range Error"},
+        {remove, {"BOLT", "S", 7}, {"BOLT", "S", 7}, "BOLT 3"},
+        {remove, {"BOLT", "S", 40000}, {"BOLT", "S", 40000}, "BOLT 10", "Range Error"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        station.sql("UPDATE invfiles_invitmhd SET rsvquan = iif(invcode = 'BOLT', 10, 0)");
+        put_in_buffer(each.before);
+        EXPECT_EQ(refusal_of([&] { write(each.request, [&] { put_in_buffer(each.after); }); }), each.refusal);
+        EXPECT_EQ(reserved(), each.reserved);
+    }
+}
+
+TEST_F(OrderRules, AnotherVendorEndsThePurchaseLinkAndMoreToShipReopensTheLine) {
+    const struct {
+        std::string type, old_vendor, new_vendor;
+        double shipped;
+        std::string stored;
+    } cases[] = {{"", "V1", "V1", 5, "V1|P1|1|O|C"},
+                 {"", "V1", "V2", 4, "V2||||"},
+                 {"S", "V1", "V1", 6, "Stock||||C"},
+                 {"S", "Stock", "V1", 0, "Stock|P1|1|O|"}};
+    for (const auto& each : cases) {
+        put_in_buffer({"BOLT", each.type, 5});
+        SDT::VENCODE = each.old_vendor;
+        SDT::SHPQUAN = each.shipped;
+        SDT::PCHNUMB = "P1", SDT::PCHLINE = "1", SDT::PCHSTAT = "O", SDT::SLSSTAT = "C";
+        write(Request::change, [&] { SDT::VENCODE = each.new_vendor; });
+        std::string stored = SDT::VENCODE.text();
+        for (const String* field : {&SDT::PCHNUMB, &SDT::PCHLINE, &SDT::PCHSTAT, &SDT::SLSSTAT}) {
+            stored += '|' + field->text();
+        }
+        EXPECT_EQ(stored, each.stored);
+    }
+}
+
+}  // namespace
+}  // namespace zam::test
