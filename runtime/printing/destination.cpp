@@ -84,7 +84,8 @@ public:
 
     ~PdfFile() override {
         press_.reset();
-        if (!kept_) file_.remove();
+        // By name: a QFile whose last write failed does not remove itself.
+        if (!kept_) QFile::remove(file_.fileName());
     }
 
     void add(Page page) override {
