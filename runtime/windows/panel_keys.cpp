@@ -71,7 +71,8 @@ View* Panel::button_with_key(KeyCode key) const {
     };
     View* nearest = nullptr;
     for (const auto& view : views_) {
-        if (view->traits.key == key && (!nearest || distance(*view) < distance(*nearest))) nearest = view.get();
+        if (view->traits.key != key || !view->widget->isVisibleTo(this)) continue;
+        if (!nearest || distance(*view) < distance(*nearest)) nearest = view.get();
     }
     return nearest;
 }
