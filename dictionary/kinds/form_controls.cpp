@@ -38,12 +38,15 @@ Control look_up_button(Variable& code, const LookUp& source) {
 // It has a text of its own, because several codes of one form may be explained in the same file.
 Control description_of(const Variable& code, const LookUp& source) {
     const auto text = std::make_shared<String>(source.description.width());
-    const auto follow_code = [&code, source, text] {
-        text->clear();
+    const auto explained = std::make_shared<std::string>();
+    const auto follow_code = [&code, source, text, explained] {
         fetch(source.key, {code});
         text->assign(source.description);
+        *explained = code.bytes();
     };
-    return shown(*text, source.picture).on_refresh(follow_code).uses(source.key.file());
+    // A step that fails can leave a new code without the refresh that should have followed.
+    const auto up_to_date = [&code, explained] { return *explained == code.bytes(); };
+    return shown(*text, source.picture).on_refresh(follow_code).visible_if(up_to_date).uses(source.key.file());
 }
 
 Control calendar_button(Variable& date) {
