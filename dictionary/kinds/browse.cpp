@@ -181,36 +181,39 @@ private:
 
     void open_list() {
         rt_select_control(list_);
-        show_first_page();
+        const BusyCursor busy;
+        selecting() ? locate_buffer(pager_) : pager_.move(ListMove::top);
         if (browse_.opens_in_search && has_rows()) rt_select_control(search_text_);
-    }
-
-    void show_first_page() {
-        if (!selecting()) return pager_.move(ListMove::top);
-        if (rt_position(file_) && pager_.records().contains()) return pager_.show(rt_position(file_));
-        pager_.locate(order().key.components().size());
     }
 
     // The user may be on the way to a button, so no other record takes the place of a highlighted one that is gone.
     void refresh_in_place() {
-        if (!pager_.refresh(Pager::Keep::row)) pager_.set_highlight(Pager::none);
+        if (!pager_.refresh(Pager::Keep::row)) pager_.drop_highlight();
     }
 
     void change_order() {
         set_order(std::ranges::find(browse_.orders, order_name_.text(), &SortOrder::name) - browse_.orders.begin());
         rt_select_control(list_);
+        const BusyCursor busy;
         pager_.refresh(Pager::Keep::top);
     }
 
     void find_text() {
         // When the user leaves the field for another control, the focus is theirs to place.
         if (rt_event() == Event::accepted) rt_select_control(list_);
+        const BusyCursor busy;
         if (!search_text_.blank()) search(pager_, order(), browse_.columns, search_text_.text());
     }
 
     void select() {
-        if (has_rows() && !pager_.fetch_highlighted()) return (void)pager_.refresh(Pager::Keep::row);
-        if (!has_rows()) file_.RECORD.clear();
+        rt_select_control(list_);
+        if (!pager_.fetch_highlighted()) {
+            // A list without rows may only have been unreadable, which this reading then shows.
+            const bool had_rows = has_rows();
+            pager_.refresh(Pager::Keep::row);
+            if (had_rows || has_rows()) return;
+            file_.RECORD.clear();
+        }
         service_.complete();
         rt_close_window();
     }

@@ -31,6 +31,20 @@ bool on_file(const Key& key, const Searched& searched) {
     return found(rt_next_record(key.file())) && same_key_value(*searched.field, wanted);
 }
 
+std::string value_of(const Key& key) {
+    std::string bytes;
+    for (const KeyComponent& component : key.components()) bytes += component.field->bytes();
+    return bytes;
+}
+
+bool current_record_has_buffers_key(const RecordSet& records) {
+    const KeptRecords kept(records.file());
+    const std::string wanted = value_of(*records.key());
+    const Position current = rt_position(records.file());
+    return current && found(rt_reget(records.file(), current)) && records.contains() &&
+           value_of(*records.key()) == wanted;
+}
+
 }  // namespace
 
 void search(Pager& pager, const SortOrder& order, const std::vector<Column>& columns, const std::string& text) {
@@ -50,6 +64,12 @@ void type_ahead(Pager& pager, const SortOrder& order, const std::string& charact
     const Searched searched(pager, order);
     searched.field->set_text(character);
     pager.locate(searched.components);
+}
+
+void locate_buffer(Pager& pager) {
+    const RecordSet& records = pager.records();
+    if (current_record_has_buffers_key(records)) return pager.show(rt_position(records.file()));
+    pager.locate(records.key()->components().size());
 }
 
 }  // namespace zam

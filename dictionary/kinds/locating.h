@@ -11,5 +11,7 @@ namespace zam {
 void search(Pager& pager, const SortOrder& order, const std::vector<Column>& columns, const std::string& text);
 // The same for the first character of a value, which is taken as it is.
 void type_ahead(Pager& pager, const SortOrder& order, const std::string& character);
+// The same for the key value in the buffer. Among equal keys, the file's current record is the one that is meant.
+void locate_buffer(Pager& pager);
 
 }  // namespace zam

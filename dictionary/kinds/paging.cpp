@@ -33,7 +33,7 @@ void Pager::locate(std::size_t components) {
 
 bool Pager::refresh(Keep keep) {
     if (rows_.empty()) return move(ListMove::top), true;
-    const int row = std::max(highlight_, 0);
+    const int row = present_row();
     const bool still_there = fetch_highlighted();
     fill_at(still_there ? rt_position(records_.file()) : rows_[row].position,
             still_there && keep == Keep::top ? 0 : row);
@@ -99,7 +99,7 @@ void Pager::show_last_page() {
 }
 
 void Pager::step(Way way) {
-    const int row = highlight_ == none ? 0 : highlight_ + (way == Way::down ? 1 : -1);
+    const int row = highlight_ == none ? dropped_from_ : highlight_ + (way == Way::down ? 1 : -1);
     if (row >= 0 && row <= last_row()) return set_highlight(row);
     const std::vector<Row> beyond = read_beyond(rows_[highlight_], way, 1);
     if (!beyond.empty()) fill_at(beyond.front().position, way == Way::down ? page_size_ - 1 : 0);
@@ -107,7 +107,7 @@ void Pager::step(Way way) {
 
 // The highlight keeps its row; where less than a page is left, it moves on by what is missing.
 void Pager::turn_page(Way way) {
-    const int row = highlight_;
+    const int row = present_row();
     const std::vector<Row> beyond = read_beyond(way == Way::down ? rows_.back() : rows_.front(), way, page_size_);
     const int missing = page_size_ - static_cast<int>(beyond.size());
     if (!beyond.empty()) fill_at((way == Way::down ? beyond.front() : beyond.back()).position, 0);
@@ -117,7 +117,7 @@ void Pager::turn_page(Way way) {
 // The highlight stays with its record for as long as that is on the page.
 void Pager::scroll(Way way) {
     if (!(way == Way::down ? more_below_ : more_above_)) return;
-    const int row = highlight_;
+    const int row = present_row();
     const std::vector<Row> top = read_beyond(rows_.front(), way, 1);
     if (top.empty()) return;
     fill_at(top.front().position, 0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/services/records.h"
@@ -33,6 +34,8 @@ public:
     void set_page_size(int rows) { page_size_ = std::max(rows, 1); }
 
     void set_highlight(int row) { highlight_ = row; }
+    // The next move or refresh goes on from the row that had it.
+    void drop_highlight() { dropped_from_ = std::max(std::exchange(highlight_, none), 0); }
     void move(ListMove move);
     // Starts the page with a record, or with the first at or after the buffer's value of so many key components.
     void show(const Position& position);
@@ -56,6 +59,7 @@ private:
     void step(Way way);
     void turn_page(Way way);
     void scroll(Way way);
+    int present_row() const { return highlight_ == none ? dropped_from_ : highlight_; }
     int last_row() const { return static_cast<int>(rows_.size()) - 1; }
 
     RecordSet records_;
@@ -63,6 +67,7 @@ private:
     int page_size_ = 1;
     std::vector<Row> rows_;
     int highlight_ = none;
+    int dropped_from_ = 0;
     bool more_above_ = false;
     bool more_below_ = false;
 };
