@@ -124,6 +124,23 @@ Row row_of(const QAbstractItemModel& model, int row) {
     return cells;
 }
 
+void add_layout_faults(const QWidget* holder, Texts& faults) {
+    const auto called = [](const QWidget* widget) {
+        return '"' + name_of(widget) + widget->property("text").toString().toStdString() + '"';
+    };
+    QList<QWidget*> earlier;
+    for (QWidget* widget : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!widget->isVisible()) continue;
+        if (!holder->rect().contains(widget->geometry())) faults.push_back(called(widget) + " is cut off");
+        for (const QWidget* other : earlier) {
+            if (other->geometry().intersects(widget->geometry()))
+                faults.push_back(called(widget) + " lies over " + called(other));
+        }
+        if (widget->inherits("QGroupBox")) add_layout_faults(widget, faults);
+        earlier << widget;
+    }
+}
+
 }  // namespace
 
 Screen::Screen() {
@@ -148,6 +165,8 @@ void Screen::settle() {
         quiet_rounds = rt_idle() ? quiet_rounds + 1 : 0;
     }
 }
+
+void Screen::interrupt(Step action) { QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection); }
 
 void Screen::open(const Procedure& procedure, Request request) {
     if (!std::exchange(framed_, true)) {
@@ -218,7 +237,9 @@ void Screen::keys(const std::string& keys) {
 
 void Screen::type(const std::string& text) {
     for (const QChar character : qt(text)) {
-        const auto key = character == '\n' ? Qt::Key_Return : Qt::Key(character.toUpper().unicode());
+        const auto key = character == '\n'   ? Qt::Key_Return
+                         : character == '\t' ? Qt::Key_Tab
+                                             : Qt::Key(character.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Click, key_window(), key, QString(character), {});
     }
     settle();
@@ -338,6 +359,13 @@ Row Screen::highlighted() const {
     std::sort(selected.begin(), selected.end());
     for (const QModelIndex& cell : selected) cells.push_back(cell.data().toString().trimmed().toStdString());
     return cells;
+}
+
+Texts Screen::layout_faults() const {
+    Texts faults;
+    const auto* child = qobject_cast<QMdiSubWindow*>(front());
+    add_layout_faults(child ? child->widget() : shown_in<QWidget>(front()).first(), faults);
+    return faults;
 }
 
 void Screen::save_picture(const std::string& path) const { front()->grab().save(qt(path)); }

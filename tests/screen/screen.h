@@ -71,12 +71,16 @@ public:
     Texts column(int index) const;
     // Empty if no row is.
     Row highlighted() const;
+    // The controls that lie over each other or reach beyond their window.
+    Texts layout_faults() const;
     void save_picture(const std::string& path) const;
 
     // The text of each page of the report that a "Report Saved" box, which this closes, has announced.
     Texts saved_report();
 
     static void settle();
+    // For a step of the program: has the person act as soon as that step's thread waits.
+    static void interrupt(Step action);
 
 private:
     TemporaryDataSet data_set_;
