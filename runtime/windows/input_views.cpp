@@ -67,7 +67,8 @@ public:
             edit_->setPalette(palette);
         }
         connect(edit_, &QLineEdit::textEdited, this, [this, &listener] {
-            touched_ = true;
+            // A password that was typed and rubbed out again is not a new, blank one.
+            touched_ = !this->traits.password;
             listener.typed();
         });
         widget = edit_;

@@ -48,7 +48,7 @@ TEST_F(Users, ThePasswordStaysUntilAnotherOrABlankIsTyped) {
     keys("Return");
     EXPECT_EQ(value("Password"), "");
     fill({{"ID", "ANNE"}, {"Level", "2"}, {"Modules", "G"}});
-    keys("Tab, Tab, Return");
+    keys("Tab, X, Backspace, Tab, Return");
     EXPECT_TRUE(can_sign_in("ANNE", "secret"));
 
     keys("Return");
