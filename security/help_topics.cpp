@@ -49,7 +49,7 @@ void HLPLST() {
         .columns = {
             {"Name", H10::PRCNAME, 52, "s13"},
             {"Description", H10::PRCDESC, 120, "s30"},
-            {"Page#", H10::PRCPAGE, 22, "N_3"},
+            {"Page#", H10::PRCPAGE, 22, "N_3", Align::right},
             {"Notes", H10::HLPDATA, 200, "s255"},
         },
         .levels = {.insert = 9, .remove = 4, .change = 9},

@@ -46,7 +46,7 @@ public:
                 image(Icon{"shield-lock", 0x1F4E79}).size(44, 44).at(14, 34),
                 label("Welcome").font(heading).at(76, 10),
                 label("to").font(heading).at(134, 10),
-                label("zam").font({"Times New Roman", 28, true}).at(152, 10),
+                label("zam").font({"Times New Roman", 28, true}).at(152, 6),
                 id_entry().at(76, 44),
                 password_entry().at(76, 60),
                 ok_button().enabled_if([this] { return passed_; }).hint("Accept the User ID").at(76, 88),

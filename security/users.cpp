@@ -49,7 +49,7 @@ void USREDT() {
             entry("&ID", USR::USRNAME, "s10").required().hint("User Name").at(4, 4),
             entry("&Full Name", USR::FULLNAM, "s30").hint("Full Name").at(4, 18),
             entry("&Level", USR::ACLEVEL, "n1").on_accept(limit_level).hint("Access Level").at(4, 32),
-            entry("&Modules", USR::MODULES, "s27").hint("Active Modules").at(4, 46),
+            entry("&Modules", USR::MODULES, "s27").size(128).hint("Active Modules").at(4, 46),
             entry("Password", user.password, "s10")
                 .password()
                 .on_edit([&] { user.take_password(); })
