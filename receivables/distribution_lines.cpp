@@ -14,8 +14,8 @@ void ARAEDT(OpenInvoice& invoice) {
         .unique_keys = {{RAP::KEY1, "Rap:Key1"}},
         .controls = {
             entry("Amount", RAP::APLAMNT, "n-11.2").hint("Amount to Apply (+/-)").at(4, 4),
-            look_up("G/L #", RAP::GENCODE, "n_4", {GENLST, GEN::KEY1, GEN::GENDESC}).size(32).hint("G/L Code").at(4, 20),
-            look_up("Job #", RAP::JOBCODE, "s6", {JOBLST1, JOB::KEY4, JOB::JOBNAME}).size(32).hint("Job Code").at(4, 36),
+            look_up("G/L #", RAP::GENCODE, "n_4", {GENLST, GEN::KEY1, GEN::GENDESC}).size(38).hint("G/L Code").at(4, 20),
+            look_up("Job #", RAP::JOBCODE, "s6", {JOBLST1, JOB::KEY4, JOB::JOBNAME}).size(38).hint("Job Code").at(4, 36),
             ok_button().at(160, 4),
             cancel_button().at(160, 20),
         },

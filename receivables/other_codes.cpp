@@ -14,8 +14,8 @@ void OTHEDT() {
         .controls = {
             entry("Code", ILN::LNGCODE, "s2").required().hint("Language Code").at(4, 4),
             entry("Descr.", ILN::LNGDESC, "s30").hint("Language Description").at(4, 20),
-            ok_button().at(124, 4),
-            cancel_button().at(84, 4),
+            ok_button().at(122, 4),
+            cancel_button().at(82, 4),
         },
     });
 }

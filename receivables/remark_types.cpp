@@ -14,8 +14,8 @@ void RTYEDT() {
         .controls = {
             entry("Type", RTY::REMTYPE, "s3").required().hint("Code for Remark Type").at(4, 4),
             entry("Descr.", RTY::REMDESC, "s30").hint("Description of Remark Type").at(4, 20),
-            ok_button().at(84, 4),
-            cancel_button().at(124, 4),
+            ok_button().at(82, 4),
+            cancel_button().at(122, 4),
         },
     });
 }

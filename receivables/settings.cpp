@@ -44,9 +44,9 @@ void RECSET() {
             entry("Address", SST::CMPADD1, "s60").hint("Address").at(4, 102),
             entry("Address", SST::CMPADD2, "s60").at(4, 116),
             entry("Address", SST::CMPADD3, "s60").at(4, 130),
-            ok_button().at(260, 4),
-            cancel_button().at(260, 18),
-            call_button("&G/L", RECGEN).at(260, 46),
+            ok_button().at(284, 4),
+            cancel_button().at(284, 18),
+            call_button("&G/L", RECGEN).at(284, 46),
         },
     });
 }

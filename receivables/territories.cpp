@@ -14,8 +14,8 @@ void TEREDT() {
         .controls = {
             entry("Code", TER::TERCODE, "s4").required().hint("Territory Code").at(4, 4),
             entry("Description", TER::TERDESC, "s30").hint("Description").at(4, 20),
-            ok_button().at(140, 4),
-            cancel_button().at(100, 4),
+            ok_button().at(136, 4),
+            cancel_button().at(96, 4),
         },
     });
 }
