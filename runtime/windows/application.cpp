@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QStyleFactory>
+#include <QProxyStyle>
 #include <QWindow>
 #include <iostream>
 #include <map>
@@ -27,6 +27,15 @@ void end_if_no_display(QtMsgType type, const QMessageLogContext& context, const 
     std::cerr << "There is no display that can be used. Start this program from a desktop, or over ssh -X.\n";
     std::_Exit(1);
 }
+
+// The same on every desktop, with enough air that a number does not run into the text of the next column.
+struct Style : QProxyStyle {
+    Style() : QProxyStyle("Fusion") {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin) return 4;
+        return metric == PM_HeaderMargin ? 4 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 bool is_input(const QEvent& event) { return event.isInputEvent() || event.type() == QEvent::Shortcut; }
 
@@ -64,7 +73,7 @@ Application::Application(int& argc, char** argv) {
     usual_handler = qInstallMessageHandler(end_if_no_display);
     gui_ = std::make_unique<Gui>(argc, argv);
     qInstallMessageHandler(usual_handler);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new Style);
     QApplication::setFont(font_for({}));
     // A window that waits for another is disabled, and must stay readable: the user may be copying from it.
     QPalette palette = QApplication::palette();

@@ -150,7 +150,7 @@ private:
         bar_->installEventFilter(this);
     }
 
-    int cell_width(int content) const { return content + pixels(5); }
+    int cell_width(int content) const { return content + pixels(6); }
 
     int first_width(const ListColumn& column) const {
         if (!box_.widen_columns) return pixels(column.width);
