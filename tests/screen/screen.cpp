@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -66,6 +67,15 @@ std::string name_of(const QWidget* widget) {
                                                         : widget->accessibleName().toStdString();
 }
 
+template <class Widget>
+Texts usable() {
+    Texts names;
+    for (const Widget* widget : shown_in<Widget>(front())) {
+        if (widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus) names.push_back(name_of(widget));
+    }
+    return names;
+}
+
 QList<QWidget*> controls_named(const std::string& name) {
     QList<QWidget*> all = shown_in<QWidget>(front());
     if (qobject_cast<QMdiSubWindow*>(front())) all += shown_in<QWidget>(front()->window()->findChild<QDockWidget*>());
@@ -97,6 +107,7 @@ QWindow* key_window() {
 }
 
 void click(QWidget* widget, QPoint point, bool twice = false) {
+    if (!widget->isVisible()) missing("such thing to click");
     if (area() && area()->isAncestorOf(widget) && !widget->visibleRegion().contains(point)) missing("room to click");
     const QPoint place = widget->mapTo(widget->window(), point);
     QWindow* window = widget->window()->windowHandle();
@@ -325,6 +336,9 @@ std::string Screen::value(const std::string& name, int nth) const {
 bool Screen::enabled(const std::string& name, int nth) const { return control(name, nth)->isEnabled(); }
 
 bool Screen::visible(const std::string& name) const { return !controls_named(name).isEmpty(); }
+
+Texts Screen::buttons() const { return usable<QPushButton>(); }
+Texts Screen::entries() const { return usable<QLineEdit>(); }
 
 std::string Screen::focus() const {
     const QWidget* widget = QApplication::focusWidget();

@@ -64,6 +64,9 @@ public:
     std::string value(const std::string& control, int nth = 0) const;
     bool enabled(const std::string& control, int nth = 0) const;
     bool visible(const std::string& control) const;
+    // The names of those that can be used, in tab order.
+    Texts buttons() const;
+    Texts entries() const;
     // The name of the control that has the focus.
     std::string focus() const;
     Texts headers() const;
