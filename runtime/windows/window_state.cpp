@@ -137,7 +137,10 @@ void WindowState::handle(const Posted& posted) {
     switch (posted.event) {
         case Event::opened: run_step(declaration_.on_open), refresh(); break;
         case Event::gained_focus: run_step(declaration_.on_focus), refresh(); break;
-        case Event::selected: accept_edits(panel_->focused()); break;
+        case Event::selected:
+            // Two unreadable entries would otherwise call the focus back and forth for ever.
+            if (panel_->focused() != unreadable_) accept_edits(panel_->focused());
+            break;
         case Event::accepted: posted.view ? press(*posted.view) : posted.step(); break;
         case Event::timer: run_step(declaration_.on_timer); break;
         case Event::completed: run_step(declaration_.on_completed); break;
@@ -196,7 +199,9 @@ bool WindowState::accept_edits(const View* except) {
 bool WindowState::accept(View& view) {
     const bool edited = view.edited();
     if (edited) {
-        if (auto complaint = view.read()) return refuse(view, std::move(*complaint));
+        std::optional<std::string> complaint = view.read();
+        unreadable_ = complaint ? &view : nullptr;
+        if (complaint) return refuse(view, std::move(*complaint));
         view.edit_step_due = true;
     }
     try {

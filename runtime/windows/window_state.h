@@ -79,6 +79,7 @@ private:
     std::shared_ptr<std::optional<bool>> closed_down_;
     std::optional<ControlName> wanted_focus_;
     std::string complaint_;
+    const View* unreadable_ = nullptr;
     QTimer timer_;
 
     QPointer<Panel> panel_;
