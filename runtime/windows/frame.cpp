@@ -135,12 +135,13 @@ void Frame::activate_next(bool forward) {
 
 // Qt's own cascade would shrink every list to its least size.
 void Frame::cascade() {
+    const QRect room({}, area_->maximumViewportSize());
     QPoint corner;
     for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::StackingOrder)) {
         if (window->isMinimized()) continue;
         if (window->isMaximized()) window->showNormal();
-        if (!area_->viewport()->rect().contains({corner, window->size()})) corner = {};
-        window->move(corner);
+        if (!room.contains({corner, window->minimumSizeHint()})) corner = {};
+        window->setGeometry(QRect(corner, window->size()) & room);
         corner += QPoint(pixels(12), pixels(12));
     }
 }

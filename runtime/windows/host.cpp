@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -71,6 +72,10 @@ public:
         widget_->setWidget(panel);
         area_->addSubWindow(widget_.get(), Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                Qt::WindowCloseButtonHint | buttons);
+        // "Stay on Top" would let a list cover the form that it waits for.
+        for (QAction* action : widget_->systemMenu()->actions()) {
+            if (action->isCheckable()) widget_->systemMenu()->removeAction(action);
+        }
         widget_->ensurePolished();
         // One that has no place of its own appears where the user is looking.
         const QMdiSubWindow* front = area_->currentSubWindow();
