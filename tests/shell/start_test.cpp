@@ -1,0 +1,83 @@
+#include <fstream>
+
+#include "tests/shell/program.h"
+
+namespace zam::test {
+namespace {
+
+using testing::HasSubstr;
+
+class Start : public Program {
+protected:
+    Start() {
+        create({SYSCOL40, SYSUSR40, SYSSTD40});
+        station.sql("INSERT INTO sysfiles_sysstd40 (stdtitl) VALUES ('Miller & Sons')");
+        GLO::USRNAME = "STALE";
+        GLO::ACCESS = 5;
+    }
+
+    const std::string levels = "INSERT INTO sysfiles_syscol40 (prcname) VALUES ('prolst');";
+    const std::string user = "INSERT INTO sysfiles_sysusr40 (usrname) VALUES ('ANN');";
+    const std::string nameless_user = "INSERT INTO sysfiles_sysusr40 (fullnam) VALUES ('Nobody');";
+    const std::filesystem::path ini_file = "config/zam/ZAM10.ini";
+};
+
+TEST_F(Start, WithoutBothAccessLevelsAndAUserThereIsNoLogIn) {
+    for (const std::string& records : {std::string(), levels, user, levels + nameless_user}) {
+        SCOPED_TRACE(records);
+        station.sql("DELETE FROM sysfiles_syscol40; DELETE FROM sysfiles_sysusr40;" + records);
+        start_program();
+        EXPECT_EQ(title(), "Miller & Sons");
+        EXPECT_EQ(GLO::USRNAME.text(), "KVX");
+        EXPECT_EQ(GLO::ACCESS, 0);
+        rt_stop_threads();
+    }
+}
+
+TEST_F(Start, WithBothWhoeverDoesNotSignInNeverSeesTheFrame) {
+    station.sql(levels + nameless_user + user);
+    start_program();
+    EXPECT_FALSE(visible("Quit"));
+    keys("Esc");
+    EXPECT_FALSE(running);
+    EXPECT_EQ(rt_get_ini("Main", "Width", "ZAM10.ini"), "");
+}
+
+TEST_F(Start, AUserFileThatOpensButCannotBeReadNeverMeansNoSecurity) {
+    station.sql(levels + user);
+    const OpenFiles open{SYSCOL40, SYSUSR40};
+    station.sql("DROP TABLE sysfiles_sysusr40");
+    start_program();
+    EXPECT_THAT(answer("File Access Error"), HasSubstr(SYSUSR40.physical_name()));
+    EXPECT_EQ(rt_end_text(), "Disk Error");
+    EXPECT_NE(GLO::ACCESS, 0);
+}
+
+TEST_F(Start, TheUserWithoutSecurityIsASetting) {
+    rt_put_ini("Security", {{"NoSecurityUser", "BOSS"}}, "ZAM10.ini");
+    start_program();
+    EXPECT_EQ(GLO::USRNAME.text(), "BOSS");
+}
+
+TEST_F(Start, ABadIniFileStopsNothing) {
+    const Step garble = [&] {
+        std::ofstream(ini_file) << "\xFF\xFE[[\n=\n[Security]\nNoSecurityUser=FAR TOO LONG A NAME\n"
+                                   "[Main]\nXPosit=9e9\nYPosit=-\nWidth=@Variant(\\0\\0)\nMaximize\n";
+    };
+    const Step block = [&] {
+        std::filesystem::remove(ini_file);
+        std::filesystem::create_directory(ini_file);
+    };
+    for (const Step& spoil : {garble, block}) {
+        spoil();
+        start_program();
+        EXPECT_EQ(GLO::USRNAME.text(), "KVX");
+        keys("Alt+F, X, Return");
+        EXPECT_FALSE(running);
+        EXPECT_FALSE(rt_end_text());
+        rt_stop_threads();
+    }
+}
+
+}  // namespace
+}  // namespace zam::test
