@@ -1,23 +1,10 @@
 // The libraries whose procedures the menu and the button bar start.
 #pragma once
 
-// ZAMSY
-#include "security/security.h"
-
-// ZAMGL
-#include "ledger/ledger.h"
-
-// ZAMAR
-#include "receivables/receivables.h"
-
-// ZAMOE
-#include "orders/orders.h"
-
-// ZAMAP
-#include "payables/payables.h"
-
-// ZAMPR
-#include "payroll/payroll.h"
-
-// ZAMCB
 #include "checkbook/checkbook.h"
+#include "ledger/ledger.h"
+#include "orders/orders.h"
+#include "payables/payables.h"
+#include "payroll/payroll.h"
+#include "receivables/receivables.h"
+#include "security/security.h"
