@@ -53,8 +53,8 @@ Control customer_entry(String& filled_from) {
 Control address(const std::string& title, std::initializer_list<Ref<Variable>> lines) {
     Controls entries;
     for (const Ref<Variable>& line : lines) {
-        const int y = 12 * static_cast<int>(entries.size());
-        entries.push_back(entry(*line, "s35").hint(title + " Address Lines").size(140).at(0, y));
+        const int y = 4 + 12 * static_cast<int>(entries.size());
+        entries.push_back(entry(*line, "s35").hint(title + " Address Lines").size(140).at(4, y));
     }
     return group(title, entries);
 }
