@@ -115,6 +115,7 @@ void start(benchmark::State& state) {
     const fs::path here = fs::current_path();
     const Company new_company(here, 0);
     const Company large_company(here, 1'000'000);
+    setenv("XDG_RUNTIME_DIR", new_company.folder().c_str(), 1);
     Starts bare;
     Starts empty;
     Starts large;
