@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QtMath>
 
 #include "runtime/qt_text.h"
 #include "runtime/windows/look.h"
@@ -100,7 +101,7 @@ void Frame::perform(StandardAction action) {
         case StandardAction::cut: return edit(area_->currentSubWindow(), "cut");
         case StandardAction::copy: return edit(area_->currentSubWindow(), "copy");
         case StandardAction::paste: return edit(area_->currentSubWindow(), "paste");
-        case StandardAction::tile: return area_->tileSubWindows();
+        case StandardAction::tile: return tile();
         case StandardAction::cascade: return cascade();
         case StandardAction::arrange_icons: return arrange_icons();
         default: return;
@@ -133,13 +134,39 @@ void Frame::activate_next(bool forward) {
     activate(windows[(from + (forward ? 1 : 2 * windows.size() - 1)) % windows.size()]);
 }
 
+// Those that are not minimized, from back to front, and none of them maximized any more.
+QList<QMdiSubWindow*> Frame::windows_to_arrange() {
+    QList<QMdiSubWindow*> windows = area_->subWindowList(QMdiArea::StackingOrder);
+    windows.removeIf([](const QMdiSubWindow* window) { return window->isMinimized(); });
+    for (QMdiSubWindow* window : windows) {
+        if (window->isMaximized()) window->showNormal();
+    }
+    return windows;
+}
+
+// A form cannot shrink to its tile. It then overlaps its neighbours, where Qt's own tiling would push them out of view.
+void Frame::tile() {
+    const QList<QMdiSubWindow*> windows = windows_to_arrange();
+    if (windows.isEmpty()) return;
+    const QSize room = area_->maximumViewportSize();
+    int widest = 1;
+    for (const QMdiSubWindow* window : windows) widest = std::max(widest, window->widget()->minimumWidth());
+    const int columns = std::clamp(room.width() / widest, 1, qCeil(qSqrt(windows.size())));
+    const QSize cell(room.width() / columns, room.height() / qCeil(double(windows.size()) / columns));
+    for (int i = 0; QMdiSubWindow * window : windows) {
+        window->resize(cell);
+        const QSize spare = (room - window->size()).expandedTo({0, 0});
+        window->move(std::min(i % columns * cell.width(), spare.width()),
+                     std::min(i / columns * cell.height(), spare.height()));
+        ++i;
+    }
+}
+
 // Qt's own cascade would shrink every list to its least size.
 void Frame::cascade() {
     const QRect room({}, area_->maximumViewportSize());
     QPoint corner;
-    for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::StackingOrder)) {
-        if (window->isMinimized()) continue;
-        if (window->isMaximized()) window->showNormal();
+    for (QMdiSubWindow* window : windows_to_arrange()) {
         if (!room.contains({corner, window->minimumSizeHint()})) corner = {};
         window->setGeometry(QRect(corner, window->size()) & room);
         corner += QPoint(pixels(12), pixels(12));

@@ -36,6 +36,8 @@ private:
     void list_windows(QMenu* menu);
     void activate(QMdiSubWindow* window);
     void activate_next(bool forward);
+    QList<QMdiSubWindow*> windows_to_arrange();
+    void tile();
     void cascade();
     void arrange_icons();
 

@@ -157,7 +157,8 @@ TEST_F(Menu, WindowsAreListedArrangedAndWorkedByKeys) {
     EXPECT_TRUE(second.isMaximized());
     keys("Alt+W, I");
     EXPECT_FALSE(second.isMaximized());
-    EXPECT_NE(first.pos(), second.pos());
+    EXPECT_FALSE(first.geometry().intersects(second.geometry()));
+    EXPECT_TRUE(first.parentWidget()->rect().contains(first.geometry() | second.geometry()));
 
     keys("Alt+-, N, Ctrl+Tab");
     keys("Alt+W, A");
