@@ -1,0 +1,142 @@
+// The ledger's lists and reports, worked by key with every window painted, cost much the same however large the file.
+// Costs are processor time, which other programs on the machine hardly disturb.
+#include "ledger/ledger.h"
+
+#include <malloc.h>
+
+#include <ctime>
+#include <map>
+
+#include "benchmarks/ratio.h"
+#include "tests/screen/screen.h"
+
+namespace zam::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Subject {
+    std::string name;
+    Procedure list;
+    std::string insert;  // of a row for each i
+    std::string print_key;
+};
+
+// Neighbours in a key lie far apart in the file. A million account numbers need letters to fit in four places.
+const std::string account_number = "char(64 + i % 32, 64 + i / 32 % 32, 64 + i / 1024 % 32, 64 + i / 32768)";
+const std::string scattered_text = "printf('%08x text', i * 2654435761 % 4294967296)";
+
+const Subject accounts{"accounts", GENLST,
+                       "INSERT INTO genfiles_genacthd (gencode, gendesc, othinfo, plscode, subsort) SELECT " +
+                           account_number + ", " + scattered_text + ", 'N', '10000', printf('%06d', i * 7919 % 999983)",
+                       "Alt+P"};
+const Subject batch_lines{"batch lines", GENBCH,
+                          "INSERT INTO genfiles_gentrxwk (gencode, trxrefe, trxdesc, trxdate, dbtamnt) SELECT " +
+                              account_number + ", " + scattered_text + ", " + scattered_text + ", 70847, i % 997",
+                          "F6"};
+
+struct Books : test::TemporaryDataSet {
+    Books(const fs::path& parent, const Subject& subject, int records) : TemporaryDataSet(parent) {
+        const OpenFiles open{GENACTHD, GENTRXWK, GENPLSHD, GENPROHD};
+        test::AnotherStation().sql(
+            "INSERT INTO genfiles_genprohd (procode, prodesc) VALUES ('N', 'North'); PRAGMA cache_size = -400000;"
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n LIMIT " +
+            std::to_string(records) + ") " + subject.insert + " FROM n");
+    }
+
+    // As after a start of the program, nothing of them is in its memory.
+    void enter() const {
+        rt_close_data_set();
+        fs::current_path(folder());
+    }
+};
+
+double milliseconds_of(const Step& step) {
+    const std::clock_t start = std::clock();
+    step();
+    return 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+double heap_mib() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+struct Visits {
+    // Opens the list and does each thing in each of its first three sort orders.
+    void pay(test::Screen& screen, const Subject& subject, const Books& books) {
+        const auto time = [&](const char* what, const Step& step) { costs[what].push_back(milliseconds_of(step)); };
+        books.enter();
+        const double heap_before = heap_mib();
+        time("opening", [&] { screen.open(subject.list); });
+        for (const char* next_order : {"Down", "Down", "Home"}) {
+            for (int page = 0; page < 10; ++page) time("a page turn", [&] { screen.keys("PgDown"); });
+            time("End", [&] { screen.keys("End"); });
+            screen.type("C");
+            time("a search", [&] { screen.keys("Return"); });
+            while (screen.focus() != "Sort by") screen.keys("Tab");
+            time("a change of sort order", [&] { screen.keys(next_order); });
+            screen.keys("Home");
+        }
+        added_mib = std::max(added_mib, heap_mib() - heap_before);
+        screen.keys("Esc");
+    }
+
+    std::map<std::string, std::vector<double>> costs;
+    double added_mib = 0;
+};
+
+void lists(benchmark::State& state, const Subject& subject) {
+    const fs::path here = fs::current_path();
+    const Books large_books(here, subject, 1'000'000);
+    const Books small_books(here, subject, 1'000);
+    test::Screen screen;
+    // The frame, the fonts and the style are there before any list is.
+    Visits().pay(screen, subject, small_books);
+
+    Visits large;
+    Visits small;
+    for ([[maybe_unused]] const auto turn : state) {
+        large.pay(screen, subject, large_books);
+        small.pay(screen, subject, small_books);
+    }
+    for (const auto& [what, costs] : large.costs) {
+        state.counters[what + " ms"] = median(costs);
+        note_ratio("a list of 1,000,000 " + subject.name + " against 1,000: " + what,
+                   median(costs) / median(small.costs[what]), 2);
+    }
+    state.counters["added MiB"] = large.added_mib;
+    note_ratio("a list of 1,000,000 " + subject.name + ": added memory against 10 MiB", large.added_mib / 10, 1);
+}
+
+void reports(benchmark::State& state, const Subject& subject) {
+    const fs::path here = fs::current_path();
+    const Books large_books(here, subject, 100'000);
+    const Books small_books(here, subject, 1'000);
+    test::Screen screen;
+    const auto print = [&](const Books& books) {
+        books.enter();
+        screen.open(subject.list);
+        const double cost = milliseconds_of([&] { screen.keys(subject.print_key); });
+        screen.answer("Report Saved");
+        screen.keys("Esc");
+        return cost;
+    };
+
+    std::vector<double> large;
+    std::vector<double> small;
+    for ([[maybe_unused]] const auto turn : state) {
+        for (int run = 0; run < 5; ++run) small.push_back(print(small_books) / 1'000);
+        large.push_back(print(large_books) / 100'000);
+    }
+    state.counters["line us"] = 1000 * median(large);
+    note_ratio("a report's line among 100,000 " + subject.name + " against 1,000", median(large) / median(small), 1.5);
+}
+
+BENCHMARK_CAPTURE(lists, accounts, accounts)->Iterations(15);
+BENCHMARK_CAPTURE(lists, batch_lines, batch_lines)->Iterations(15);
+BENCHMARK_CAPTURE(reports, accounts, accounts)->Iterations(1);
+BENCHMARK_CAPTURE(reports, batch_lines, batch_lines)->Iterations(1);
+
+}  // namespace
+}  // namespace zam::bench
