@@ -13,7 +13,7 @@ void BCHEDT() {
         .title_key = GTW::RECNUMB,
         .controls = {
             ok_button().at(176, 36),
-            look_up_button(GTW::GENCODE, accounts).then(description_of(GTW::GENCODE, accounts)).at(52, 4),
+            look_up_button(GTW::GENCODE, accounts).then(description_of(GTW::GENCODE, accounts)).at(51, 4),
             entry("G/L #", GTW::GENCODE, "n_4").hint("GL Acct Number").at(4, 4),
             cancel_button().at(176, 52),
             calendar_button(GTW::TRXDATE).at(73, 20),

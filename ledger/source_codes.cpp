@@ -12,11 +12,11 @@ void SRCEDT() {
         .title_key = SRC::SRCCODE,
         .unique_keys = {{SRC::KEY1, "Source Code"}},
         .controls = {
-            ok_button().at(152, 4),
+            ok_button().at(160, 4),
             entry("Code", SRC::SRCCODE, "s3").hint("Source Code").at(4, 4),
             entry("Description", SRC::SRCDESC, "s25").hint("Source Description").at(4, 20),
             option("Journal", SRC::JRNCODE, {"SLS", "PCH", "CRE", "CDI", "GEN", "PRL"}).columns(3).hint("Journal Code").at(4, 36),
-            cancel_button().at(152, 20),
+            cancel_button().at(160, 20),
         },
     });
 }

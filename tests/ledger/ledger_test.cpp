@@ -42,6 +42,48 @@ TEST_F(Ledger, AnAccountIsAddedWithCodesMadeInsideItsLookUps) {
     EXPECT_EQ(station.value("SELECT stmcode || baltype FROM genfiles_genplshd"), "1C");
 }
 
+TEST_F(Ledger, ABatchLineTakesItsAccountAndSourceFromTheirListsAndPostLeavesIt) {
+    station.sql("INSERT INTO genfiles_genacthd (gencode, gendesc) VALUES ('0100', 'Cash'), ('0200', 'Bank')");
+    open(GENBCH);
+    keys("Ins");
+    fill("G/L #", "200");
+    keys("F2, Return");
+    fill({{"Date", "12/18/1994"}, {"Debit", "12.5"}, {"Desc.", "Deposit"}, {"Batch #", "7"}, {"Source", ""}});
+    keys("F2, Ins");
+    fill({{"Code", "MAN"}, {"Description", "Manual"}});
+    choose("Journal", "GEN");
+    keys("Return");
+    EXPECT_THAT(highlighted(), ElementsAre("MAN", "Manual", "GEN"));
+    keys("Return");
+    press("OK");
+    keys("F8");
+    EXPECT_EQ(rows(), (Rows{{"000007", "12/18/1994", "12.50", "0.00", "Deposit", "0200", "Bank", "MAN", "Manual"}}));
+}
+
+TEST_F(Ledger, EveryWindowIsReachedByKeyAndHasRoomForItsControls) {
+    const struct {
+        Procedure list;
+        Entries keys_and_titles;
+    } ways[] = {
+        {GENLST, {{"Ins", "Add G/L Account  (New)"}, {"Alt+H", "Transactions"}, {"Ins", "Add Transaction  (New)"}}},
+        {PROLST, {{"Ins", "Add Profit Center  (New)"}}},
+        {PLSLST, {{"Ins", "Add Category  (New)"}, {"F2", "Account Types"}, {"Ins", "Add Category Type  (New)"}}},
+        {GENBCH,
+         {{"Ins", "Add Add Batch Entry  (New)"},
+          {"Shift+Tab, F2", "G/L Source Codes"},
+          {"Ins", "Add G/L Source  (New)"}}},
+    };
+    for (const auto& [list, keys_and_titles] : ways) {
+        open(list);
+        EXPECT_EQ(layout_faults(), Texts()) << title();
+        for (const auto& [strokes, expected_title] : keys_and_titles) {
+            keys(strokes);
+            EXPECT_EQ(title(), expected_title);
+            EXPECT_EQ(layout_faults(), Texts()) << title();
+        }
+    }
+}
+
 TEST_F(Ledger, TheSortTextOpensAsNumberAndPrintDetail) {
     station.sql(
         "INSERT INTO genfiles_genacthd (gencode, plscode, subsort, baltype) VALUES ('0100', '10000', '000125', 'C')");
