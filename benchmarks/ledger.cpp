@@ -62,6 +62,10 @@ double heap_mib() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+void tab_to_sort_order(test::Screen& screen) {
+    while (screen.focus() != "Sort by") screen.keys("Tab");
+}
+
 struct Visits {
     // Opens the list and does each thing in each of its first three sort orders.
     void pay(test::Screen& screen, const Subject& subject, const Books& books) {
@@ -74,7 +78,7 @@ struct Visits {
             time("End", [&] { screen.keys("End"); });
             screen.type("C");
             time("a search", [&] { screen.keys("Return"); });
-            while (screen.focus() != "Sort by") screen.keys("Tab");
+            tab_to_sort_order(screen);
             time("a change of sort order", [&] { screen.keys(next_order); });
             screen.keys("Home");
         }
@@ -85,6 +89,19 @@ struct Visits {
     std::map<std::string, std::vector<double>> costs;
     double added_mib = 0;
 };
+
+// In the second sort order, where every row lies on a page of the file of its own.
+double added_by_long_paging(test::Screen& screen, const Subject& subject, const Books& books) {
+    books.enter();
+    const double heap_before = heap_mib();
+    screen.open(subject.list);
+    tab_to_sort_order(screen);
+    screen.keys("Down");
+    for (int page = 0; page < 2'000; ++page) screen.keys("PgDown");
+    const double added = heap_mib() - heap_before;
+    screen.keys("Esc");
+    return added;
+}
 
 void lists(benchmark::State& state, const Subject& subject) {
     const fs::path here = fs::current_path();
@@ -106,6 +123,7 @@ void lists(benchmark::State& state, const Subject& subject) {
                    median(costs) / median(small.costs[what]), 2);
     }
     state.counters["added MiB"] = large.added_mib;
+    state.counters["added by 2,000 pages"] = added_by_long_paging(screen, subject, large_books);
     note_ratio("a list of 1,000,000 " + subject.name + ": added memory against 10 MiB", large.added_mib / 10, 1);
 }
 
