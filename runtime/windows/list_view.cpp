@@ -150,7 +150,8 @@ private:
         bar_->installEventFilter(this);
     }
 
-    int cell_width(int content) const { return content + pixels(6); }
+    // In whole units, as widths are saved: a list that fitted its window must fit it the next time too.
+    int cell_width(int content) const { return pixels(units(content) + 6); }
 
     int first_width(const ListColumn& column) const {
         if (!box_.widen_columns) return pixels(column.width);
