@@ -156,7 +156,7 @@ private:
     int first_width(const ListColumn& column) const {
         if (!box_.widen_columns) return pixels(column.width);
         const int header = table_->fontMetrics().horizontalAdvance(qt(column.header));
-        const bool long_text = column.picture.kind() == Picture::Kind::text && column.picture.width() > 12;
+        const bool long_text = column.picture.kind() == Picture::Kind::text && column.picture.width() > 40;
         const int content = long_text ? 0 : picture_width(column.picture, table_->font());
         return std::max(pixels(column.width), cell_width(std::max(header, content)));
     }
