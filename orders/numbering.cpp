@@ -36,8 +36,7 @@ int highest_line_number() {
 std::string take_order_number() {
     try {
         return Picture("n_6").format(advance_order_number());
-    } catch (const FileError& error) {
-        (void)rt_set_error(error.fault);
+    } catch (const FileError&) {
         throw Refusal("Order Number Error", "The next order number could not be taken.  Error: " + rt_error_text() + ".");
     }
 }

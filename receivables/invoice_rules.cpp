@@ -18,8 +18,7 @@ RecordSet lines_under(const Long& number) { return RecordSet(RAP::KEY1, {{RAP::R
 void failing_as(Warning warning, const Step& step) {
     try {
         step();
-    } catch (const FileError& error) {
-        (void)rt_set_error(error.fault);
+    } catch (const FileError&) {
         throw Refusal(warning, RECGAPWK.title());
     }
 }

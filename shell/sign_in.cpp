@@ -8,8 +8,7 @@ namespace {
 bool holds_any(const RecordSet& records) {
     try {
         return records.first();
-    } catch (const FileError& error) {
-        (void)rt_set_error(error.fault);
+    } catch (const FileError&) {
     }
     halt_on_file_error(records.file());
 }

@@ -42,7 +42,6 @@ Written guarded(File& file, const Step& write, const Step& after, Warning on_fai
         outcome = Written::refused;
         message = refusal.message;
     } catch (const FileError& error) {
-        (void)rt_set_error(error.fault);
         message = Refusal(on_failure, error.fault.file.empty() ? file.title() : error.fault.file).message;
     } catch (const Overtaken& overtaken) {
         (void)rt_set_error({Error::record_changed});

@@ -24,10 +24,9 @@ void run_window(const std::string& name, WindowDeclaration declaration) {
         try {
             open = rt_accept_next();
             if (rt_event() == Event::accepted) told = false;
-        } catch (const FileError& error) {
+        } catch (const FileError&) {
             // Closing the message gives the window the focus, which makes it read again: it must not ask for ever.
             if (!told || asked_by_user(rt_event())) throw;
-            (void)rt_set_error(error.fault);
             rt_show_complaint("Could not read: " + rt_error_text());
         }
     };

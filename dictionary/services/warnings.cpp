@@ -157,7 +157,6 @@ bool attempt(const Step& step) {
     } catch (const Refusal& refusal) {
         message = refusal.message;
     } catch (const FileError& error) {
-        (void)rt_set_error(error.fault);
         message =
             message_of(Warning::load_failed, {error.fault.file.empty() ? "Data" : std::string_view(error.fault.file)});
     }

@@ -156,7 +156,7 @@ void Database::prepare_to_write() {
 // After some errors SQLite rolls back by itself; what follows must not be stored piece by piece.
 void Database::require_live_transaction() {
     if (sqlite3_get_autocommit(connection_)) {
-        throw FileError{{Error::driver, "", "the transaction was undone by an earlier error", SQLITE_ABORT}};
+        throw FileError({Error::driver, "", "the transaction was undone by an earlier error", SQLITE_ABORT});
     }
 }
 
@@ -185,7 +185,7 @@ std::vector<Cells> Database::run(const std::string& sql, const Cells& values) {
 void Database::fail(int result) {
     // When a commit fails, sqlite3_system_errno still tells of some earlier failure.
     const Error error = error_for(result, errno);
-    throw FileError{{error, "", text_for(result, connection_), result}};
+    throw FileError({error, "", text_for(result, connection_), result});
 }
 
 // Short random naps: with SQLite's own growing ones, the station that has waited longest asks least often.

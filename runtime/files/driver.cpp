@@ -45,13 +45,13 @@ Error perform(const File& file, Operation operation) {
 }
 
 const Table& open_table(File& file) {
-    if (!file.is_open()) throw FileError{{Error::not_open}};
+    if (!file.is_open()) throw FileError({Error::not_open});
     return *Driver::table(file);
 }
 
 const Table& writable_table(File& file) {
     const Table& table = open_table(file);
-    if (!Driver::writable(file)) throw FileError{{Error::read_only}};
+    if (!Driver::writable(file)) throw FileError({Error::read_only});
     return table;
 }
 

@@ -41,8 +41,10 @@ std::string rt_error_text() {
     return words_for(last_error) + " (" + std::to_string(code) + ")";
 }
 
+FileError::FileError(Fault fault) : fault(std::move(fault)) { last_error = this->fault; }
+
 void must(Error outcome) {
-    if (outcome != Error::none) throw FileError{outcome == last_error.code ? last_error : Fault{outcome}};
+    if (outcome != Error::none) throw FileError(outcome == last_error.code ? last_error : Fault{outcome});
 }
 
 bool found(Error outcome) {

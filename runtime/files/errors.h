@@ -29,8 +29,10 @@ ZAM_API Error rt_set_error(Fault fault);
 // The last error in words a person can act on, then its code in brackets.
 ZAM_API std::string rt_error_text();
 
-// A failure on its way to whoever reports it.
+// A failure on its way to whoever reports it. Making one makes it the last error.
 struct ZAM_API FileError {
+    explicit FileError(Fault fault);
+
     Fault fault;
 };
 

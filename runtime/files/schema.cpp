@@ -18,7 +18,7 @@ Database& database() { return Database::instance(); }
 
 std::string table_of(const File& file) {
     std::string table = file.table_name();
-    if (table.empty()) throw FileError{{Error::bad_name}};
+    if (table.empty()) throw FileError({Error::bad_name});
     return table;
 }
 
@@ -83,7 +83,7 @@ bool exists(const File& file) {
 }
 
 void check_table(const File& file) {
-    if (!exists(file)) throw FileError{{Error::file_not_found}};
+    if (!exists(file)) throw FileError({Error::file_not_found});
     std::string wanted = "record_number INTEGER 1,";
     for (const Variable* field : file.RECORD.fields()) {
         wanted += rt_lower(field->name()) + ' ' + sql_type(*field) + " 0,";
@@ -93,7 +93,7 @@ void check_table(const File& file) {
         "SELECT lower(name) || ' ' || upper(type) || ' ' || pk FROM pragma_table_info(?) ORDER BY cid";
     std::string shape;
     for (const Cells& row : database().read(sql, {table})) shape += std::get<std::string>(row[0]) + ',';
-    if (shape != wanted) throw FileError{{Error::invalid_file, "", "table " + table + " has other columns"}};
+    if (shape != wanted) throw FileError({Error::invalid_file, "", "table " + table + " has other columns"});
 }
 
 void make_table(const File& file) {
@@ -145,7 +145,7 @@ void check(const File& file) {
     check_table(file);
     const std::string sql = "SELECT 1 FROM sqlite_schema WHERE name = ? AND sql = ?";
     for (const Index& index : indexes(file)) {
-        if (database().read(sql, {index.name, index.sql}).empty()) throw FileError{{Error::invalid_key}};
+        if (database().read(sql, {index.name, index.sql}).empty()) throw FileError({Error::invalid_key});
     }
 }
 

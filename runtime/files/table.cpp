@@ -107,7 +107,7 @@ Position Table::first_row(const std::string& sql, const Cells& values) const {
     const auto* record_number = std::get_if<std::int64_t>(&cells.back());
     // Record 0 would pass for the end of the file.
     if (!record_number || *record_number == 0) {
-        throw FileError{{Error::invalid_file, "", "table " + name_ + " holds a record without a number"}};
+        throw FileError({Error::invalid_file, "", "table " + name_ + " holds a record without a number"});
     }
     const std::int64_t number = *record_number;
     cells.pop_back();

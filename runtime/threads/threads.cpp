@@ -28,8 +28,7 @@ void run_to_end(const Step& procedure) {
     try {
         if (!stopping) procedure();
     } catch (const Unwind&) {
-    } catch (FileError& error) {
-        (void)rt_set_error(std::move(error.fault));
+    } catch (const FileError&) {
         halt(rt_error_text());
     } catch (const std::exception& error) {
         halt(std::string("Internal error: ") + error.what());
