@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "tests/kinds/shop.h"
+#include "tests/support/stations.h"
 
 namespace zam::test {
 namespace {
@@ -152,19 +153,15 @@ TEST_F(GuardedWrite, AFormKeepsItsRecordWhileASecondListOfTheFileIsScrolled) {
     EXPECT_THAT(stored("code"), testing::AllOf(testing::SizeIs(49), Not(Contains("0003"))));
 }
 
-// The test starts itself once more, as the station that saves first.
 TEST_F(GuardedWrite, OfTwoProcessesTheSecondToSaveIsRefused) {
-    const char* shared_folder = std::getenv("ZAM_SHARED_FOLDER");
-    if (shared_folder) rt_close_data_set(), fs::current_path(shared_folder);
+    const bool saves_first = join_as_station();
     open_list();
     keys("Return");
-    if (shared_folder) return fill("Name", "First\n");
+    if (saves_first) return fill("Name", "First\n");
 
     fill("Name", "Second");
-    const std::string command = "ZAM_SHARED_FOLDER='" + fs::current_path().string() + "' '" +
-                                fs::read_symlink("/proc/self/exe").string() +
-                                "' --gtest_brief=1 --gtest_filter='*.OfTwoProcesses*'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    start_station(1);
+    ASSERT_EQ(wait_for_station(), Ending::passed);
     press("OK");
     EXPECT_THAT(answer("Update Operation Error"), HasSubstr("Record Changed by Another Station"));
     answer("Record Update Error", "No");

@@ -1,16 +1,12 @@
 // Several workstations, each a process of its own, work the windows at random until they are killed in mid-write.
-// ZAM_KILLS sets how many are: 500 makes a long run.
-#include <spawn.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
+#include "tests/support/stations.h"
 
-#include <csignal>
 #include <fstream>
-#include <random>
 #include <set>
 
 #include "tests/orders/order_desk.h"
 #include "tests/support/disk.h"
+#include "tests/support/stress.h"
 
 namespace zam::test {
 namespace {
@@ -20,26 +16,10 @@ constexpr const char* numbers_given = "numbers_given.txt";
 
 class Stations : public OrderDesk {
 protected:
-    // This program again, for this test alone. Its own temporary folder goes when the shared one does.
-    static void start_station(int seed) {
-        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        const std::string filter = std::string("--gtest_filter=Stations.") + test.name();
-        const std::string folder = "TMPDIR=" + std::filesystem::current_path().string();
-        const std::string role = "ZAM_STATION=" + std::to_string(seed);
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-        const char* words[] = {"env",          folder.c_str(),    role.c_str(), program.c_str(),
-                               filter.c_str(), "--gtest_brief=1", nullptr};
-        ASSERT_EQ(posix_spawnp(nullptr, "env", nullptr, nullptr, const_cast<char**>(words), environ), 0);
-    }
-
-    void work_until_killed(int seed) {
-        std::filesystem::current_path(std::getenv("TMPDIR"));
-        random_.seed(seed);
+    void work_until_killed(int number) {
+        dice_ = Dice(number);
         Disk disk;
-        disk.before = [writes_left = below(600)](Io io) mutable {
-            const bool writing = io != Io::read && io != Io::first_lock;
-            return writing && writes_left-- == 0 ? raise(SIGKILL) : SQLITE_OK;
-        };
+        kill_at_write(disk, dice_.below(600));
         for (open(ORDLST);;) do_something();
     }
 
@@ -53,8 +33,7 @@ protected:
     }
 
 private:
-    int below(int limit) { return std::uniform_int_distribution(0, limit - 1)(random_); }
-    std::string one_of(const Texts& choices) { return choices[below(std::ssize(choices))]; }
+    std::string one_of(const Texts& choices) { return dice_.one_of(choices); }
 
     // The stations keep to the newest orders, so that they get in each other's way.
     void do_something() {
@@ -76,25 +55,23 @@ private:
     }
 
     void fill_line() {
-        fill({{"Code", one_of({"BOLT", "NUT", "GLUE", ""})}, {"Quantity", std::to_string(below(20))}});
+        fill({{"Code", one_of({"BOLT", "NUT", "GLUE", ""})}, {"Quantity", std::to_string(dice_.below(20))}});
         keys("Return");
     }
 
-    std::mt19937 random_;
+    Dice dice_;
 };
 
 TEST_F(Stations, KeepStockAndOrderNumbersRightThoughKilledInMidWrite) {
-    if (const char* seed = std::getenv("ZAM_STATION")) return work_until_killed(std::atoi(seed));
-    const int kills = std::getenv("ZAM_KILLS") ? std::atoi(std::getenv("ZAM_KILLS")) : 16;
+    if (const int number = join_as_station()) return work_until_killed(number);
+    const int kills = rounds(16, 500);
     create(files());
     set_up_business();
 
     bool ever_reserved = false;
     for (int started = 0, ended = 0; ended < kills; ++ended) {
         while (started < std::min(ended + stations_at_once, kills)) start_station(++started);
-        int status = 0;
-        ASSERT_GT(wait(&status), 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "a station ended with status " << status;
+        EXPECT_EQ(wait_for_station(), Ending::killed);
         EXPECT_THAT(out_of_step(), testing::IsEmpty());
         ever_reserved |= !reserved().empty();
     }

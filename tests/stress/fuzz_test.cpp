@@ -3,7 +3,7 @@
 
 #include "ledger/ledger.h"
 #include "tests/screen/screen.h"
-#include "tests/stress/stress.h"
+#include "tests/support/stress.h"
 
 namespace zam::test {
 namespace {

@@ -1,7 +1,9 @@
 // Somebody who presses anything, types junk, and opens and closes windows in any order.
+#include <iostream>
+
 #include "shell/work_areas.h"
 #include "tests/screen/screen.h"
-#include "tests/stress/stress.h"
+#include "tests/support/stress.h"
 
 namespace zam::test {
 namespace {
@@ -128,8 +130,9 @@ TEST_F(RandomUser, CannotCrashTheProgramOrHarmTheData) {
                     testing::IsEmpty())
             << "distribution lines without an invoice";
     }
-    RecordProperty("files_written", station.value("SELECT count(*) FROM sqlite_sequence"));
-    RecordProperty("records_added", station.value("SELECT total(seq) FROM sqlite_sequence"));
+
+    std::cout << station.value("SELECT sum(seq) || ' records were added to ' || count(*) FROM sqlite_sequence")
+              << " files\n";
 }
 
 }  // namespace
