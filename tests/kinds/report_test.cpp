@@ -42,7 +42,7 @@ protected:
         .title = "All Items",
         .records = RecordSet(items.by_code),
         .look_ups = {{items.maker, makers.by_code}},
-        .lines_per_tick = 5,
+        .lines_per_tick = 1,
         .layout = {.header = {{500, 500, 7500, 500}, {printed("Page").at(0), page_number("n3").at(500)}},
                    .body = {500, 1000, 7500, 8000},
                    .detail = {200, {printed(items.code, "s4").at(0), printed(makers.name, "s20").at(1000)}},
