@@ -17,8 +17,10 @@ bool Panel::eventFilter(QObject* target, QEvent* event) {
         return false;
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
-    const Step work = focused_ ? meaning_of(static_cast<QKeyEvent&>(*event)) : nullptr;
-    if (!work) return false;
+    const auto& key = static_cast<QKeyEvent&>(*event);
+    const Step work = focused_ ? meaning_of(key) : nullptr;
+    // Qt would type the letter of an Alt key that nobody wants.
+    if (!work) return event->type() == QEvent::KeyPress && key.modifiers() == Qt::AltModifier && key.key() < 0x80;
     // Accepting the override keeps the key from the frame's menus, and has it come back as a key press.
     event->accept();
     if (event->type() == QEvent::KeyPress) work();
