@@ -5,10 +5,7 @@ namespace {
 
 // What the form knows beyond the record: the user as stored, and the password, which no other window can reach.
 struct UserEdit {
-    void take_password() {
-        USR::PWDCODE.set_bytes(PWDHASH(password));
-        code_trusted = true;
-    }
+    void take_password() const { USR::PWDCODE.set_bytes(PWDHASH(password)); }
 
     void before_write() const {
         // Somebody else may have signed in since the form opened.
@@ -16,12 +13,6 @@ struct UserEdit {
             throw Refusal("Access Denied", "The user who is now signed in may not change this user.");
         }
         if (request == Request::remove) return;
-        // A new seal would vouch for whatever was done to the record, so that takes a deliberate act.
-        if (!code_trusted) {
-            throw Refusal("User Record Altered",
-                          "This user was changed outside the program and cannot sign in.  "
-                          "Check the ID, level and modules, then type a new password.");
-        }
         if (USR::USRNAME != stored_id) check_new_user_id();
         seal_user();
     }
@@ -29,7 +20,6 @@ struct UserEdit {
     const Request request = GLOBALREQUEST;
     const String stored_id{USR::USRNAME.width(), USR::USRNAME.text()};
     const int stored_level = USR::ACLEVEL;
-    bool code_trusted = request == Request::insert || user_is_sealed();
     String password{10};
 };
 

@@ -70,16 +70,14 @@ TEST_F(Users, ATypedPasswordStaysWithItsWindow) {
     EXPECT_TRUE(can_sign_in("BOB", "second"));
 }
 
-TEST_F(Users, AnAlteredUserIsSealedAgainOnlyWithANewPassword) {
+TEST_F(Users, SavingLetsAUserWhoWasEditedOutsideSignInAgain) {
     add_user("ANN", 9, "secret");
     station.sql("UPDATE sysfiles_sysusr40 SET aclevel = 0");
+    EXPECT_FALSE(can_sign_in("ANN", "secret"));
     open(USRLST);
     keys("Return");
-    fill("Full Name", "Ann Lee\n");
-    answer("User Record Altered");
-    EXPECT_FALSE(can_sign_in("ANN", "secret"));
-    fill("Password", "fresh\n");
-    EXPECT_TRUE(can_sign_in("ANN", "fresh"));
+    fill("Level", "5\n");
+    EXPECT_TRUE(can_sign_in("ANN", "secret"));
 }
 
 TEST_F(Users, AnIdCannotBeTakenToUnlockTheSettingsOrToLockASuperiorOut) {
