@@ -53,6 +53,7 @@ void PWKLST() {
         .update = PWKEDT,
         .texts = {.sort = "S&ort by", .search = "Search for", .search_picture = "s10"},
         .tab_order = {search, list, sort},
+        .opens_in_search = true,
     });
 }
 

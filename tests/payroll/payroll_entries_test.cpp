@@ -34,6 +34,9 @@ TEST_F(PayrollEntries, AllAreListedInEveryOrderThoughNoneIsNumbered) {
         EXPECT_EQ(column(0), employees) << order;
     }
     EXPECT_THAT(station.column("SELECT DISTINCT recnumb FROM prlfiles_prlhstwk"), ElementsAre("0"));
+
+    open(PWKLST);
+    EXPECT_EQ(focus(), "Search for");
 }
 
 TEST_F(PayrollEntries, NeitherAnEmployeesCheckDateNorACheckNumberRepeats) {
