@@ -54,7 +54,7 @@ Control address(const std::string& title, std::initializer_list<Ref<Variable>> l
     Controls entries;
     for (const Ref<Variable>& line : lines) {
         const int y = 4 + 12 * static_cast<int>(entries.size());
-        entries.push_back(entry(*line, "s35").hint(title + " Address Lines").size(140).at(4, y));
+        entries.push_back(entry(*line, "s35").hint(title + " Address Lines").at(4, y));
     }
     return group(title, entries);
 }
@@ -83,8 +83,8 @@ void ORDEDT() {
             option("&Tax Type", TAXCODE, {"1-OS", "2-CT", "3-EX"}).otherwise("").hint("Tax Type").at(184, 52),
             address("Ship to", {HDRLN11, HDRLN12, HDRLN13, HDRLN14, HDRLN15, HDRLN16, HDRLN17}).at(4, 68),
             address("Bill to", {HDRLN21, HDRLN22, HDRLN23, HDRLN24, HDRLN25, HDRLN26, HDRLN27}).at(160, 68),
-            ok_button().at(232, 4),
-            cancel_button().at(184, 4),
+            ok_button().at(272, 4),
+            cancel_button().at(232, 4),
         },
         .files = {RECBILHD, SLSORDDT, INVITMHD},
         .on_write = {.before = deleting ? delete_lines : Step()},

@@ -38,7 +38,7 @@ void ORDDTE() {
             entry("&Description", SDT::INVDESC, "s35").on_accept(price_line).hint("Product Description").at(4, 52),
             entry("&Price", SDT::INVPRIC, "n10.3").hint("Selling Price").at(4, 68),
             entry("&Quantity", SDT::ORDQUAN, "n_5").hint("Quantity Ordered").at(4, 84),
-            entry("Extended Price", extended, "n-10.2").on_refresh(extend).hint("Extended Price").at(92, 84),
+            entry("Extended Price", extended, "n-10.2").size(56).on_refresh(extend).hint("Extended Price").at(92, 84),
             ok_button().at(172, 4),
             cancel_button().at(172, 20),
         },

@@ -72,13 +72,15 @@ void PRTORD() {
     const RecordSet lines = lines_of(SHD::ORDNUMB);
     Real extended;
     Real total;
+    const Step read_company_and_add_up = [&] {
+        fetch_first(RECSTDHD);
+        lines.for_each([&] { total += extended_price(); });
+    };
     report({
         .title = "Order " + SHD::ORDNUMB.text(),
         .records = lines,
         .layout = {page_header(), {500, 3000, 7500, 6469}, order_line(extended), page_footer(total)},
-        .on_start = [&] {
-            fetch_first(RECSTDHD);
-            lines.for_each([&] { total += extended_price(); }); },
+        .on_start = read_company_and_add_up,
         .before_line = [&] { extended = extended_price(); },
     });
 }
