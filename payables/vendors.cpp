@@ -51,6 +51,7 @@ void VENLST() {
         .update = VENEDT,
         .texts = unmarked_prompts,
         .tab_order = {search, list, sort},
+        .opens_in_search = true,
     });
 }
 

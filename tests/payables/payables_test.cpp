@@ -46,7 +46,7 @@ TEST_F(Payables, AFirstVendorIsAddedWithATypeMadeInsideItsLookUp) {
 TEST_F(Payables, TheAccountDescriptionBelongsToTheCodeShown) {
     file_vendors();
     open(VENLST);
-    keys("Return");
+    press("Change");
     EXPECT_THAT(texts(), Contains("Purchases"));
 
     press("...", 1);
@@ -68,6 +68,7 @@ TEST_F(Payables, TheAccountDescriptionBelongsToTheCodeShown) {
 TEST_F(Payables, VendorsAreSortedAndSearchedInThreeWays) {
     file_vendors();
     open(VENLST);
+    EXPECT_EQ(focus(), "Search for");
     const struct {
         std::string order, search, found;
         Texts codes;
