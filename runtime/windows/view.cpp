@@ -2,6 +2,7 @@
 #include "runtime/windows/view.h"
 
 #include <QGroupBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -14,9 +15,21 @@ namespace {
 
 using Kind = ControlTraits::Kind;
 
+// A text of wide letters that outgrows its picture's width ends in dots, as in a list, and not in half a letter.
+class ElidingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+private:
+    void paintEvent(QPaintEvent* event) override {
+        if (fontMetrics().horizontalAdvance(text()) <= width()) return QLabel::paintEvent(event);
+        QPainter(this).drawText(rect(), alignment(), fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    }
+};
+
 class StringView : public View {
 public:
-    StringView(const ControlTraits& traits, QWidget* parent) : View(traits), label_(new QLabel(parent)) {
+    StringView(const ControlTraits& traits, QWidget* parent) : View(traits), label_(new ElidingLabel(parent)) {
         label_->setTextFormat(Qt::PlainText);
         label_->setText(qt(traits.text));
         label_->setAlignment(alignment_for(traits.align));
