@@ -18,6 +18,8 @@ namespace {
 using Kind = ReportItemTraits::Kind;
 
 constexpr int per_inch = 1000;
+// A text that must shrink further than this only gets narrower, which keeps it readable.
+constexpr double least_height = 0.8;
 
 // Draws pages on a device, in the report's own units.
 class Press {
@@ -50,18 +52,16 @@ private:
         font.setHintingPreference(QFont::PreferNoHinting);
         painter_.setFont(font);
         const int baseline = mark.y + painter_.fontMetrics().ascent();
-        int width = painter_.fontMetrics().horizontalAdvance(mark.text);
-        if (width > mark.room) {
-            font.setPixelSize(std::max(font.pixelSize() * mark.room / width, 1));
-            painter_.setFont(font);
-            width = painter_.fontMetrics().horizontalAdvance(mark.text);
-        }
-        const int spare = mark.room - width;
+        const int width = painter_.fontMetrics().horizontalAdvance(mark.text);
+        const double shrink = width > mark.room ? double(mark.room) / width : 1;
+        const int spare = std::max(mark.room - width, 0);
         const Align align = mark.item->align;
-        painter_.drawText(mark.x + (align == Align::left    ? 0
-                                    : align == Align::right ? spare
-                                                            : spare / 2),
-                          baseline, mark.text);
+        const int indent = align == Align::left ? 0 : align == Align::right ? spare : spare / 2;
+        painter_.save();
+        painter_.translate(mark.x + indent, baseline);
+        painter_.scale(shrink, std::max(shrink, least_height));
+        painter_.drawText(0, 0, mark.text);
+        painter_.restore();
     }
 
     QPagedPaintDevice& device_;
