@@ -13,7 +13,7 @@ namespace {
 using Kind = ControlTraits::Kind;
 
 // In window units.
-constexpr int widest_at_first = 480;
+constexpr int widest_at_first = 540;
 constexpr int room_for_complaints = 140;
 
 bool holds(const View& view, Condition ControlTraits::*condition) {
