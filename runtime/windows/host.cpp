@@ -182,6 +182,8 @@ public:
         : TopLevelHost(new Frame(declaration.menu, listener), declaration, panel, listener) {
         panel->setParent(widget_.get());
         panel->hide();
+        // Whatever the INI file says, there is room to work in.
+        widget_->setMinimumSize(pixels(240), pixels(140));
         show_at(declaration.place, {pixels(declaration.place.width), pixels(declaration.place.height)});
     }
 

@@ -79,5 +79,13 @@ TEST_F(Start, ABadIniFileStopsNothing) {
     }
 }
 
+TEST_F(Start, TheFrameNeverComesBackTooSmallToWorkIn) {
+    rt_put_ini("Main", {{"XPosit", "9"}, {"YPosit", "9"}, {"Width", "1"}, {"Height", "1"}}, "ZAM10.ini");
+    start_program();
+    close_frame();
+    EXPECT_GE(rt_get_ini_number("Main", "Width", "ZAM10.ini", 9999), 240);
+    EXPECT_GE(rt_get_ini_number("Main", "Height", "ZAM10.ini", 9999), 140);
+}
+
 }  // namespace
 }  // namespace zam::test
