@@ -14,7 +14,7 @@ void ABOUT() {
             label("Ledger, receivables, payables,").at(56, 40),
             label("orders, inventory and payroll").at(56, 52),
             label("Made by the ZAM project").at(56, 68),
-            ok_button().at(72, 88),
+            ok_button().at(56, 88),
         },
     });
 }

@@ -10,9 +10,9 @@ void UNAVAL() {
         .name = "unaval",
         .title = "Not Available",
         .controls = {
-            ok_button().at(48, 28),
-            label("This Procedure has yet to be designed.").align(Align::center).size(160).at(8, 8),
-            cancel_button().at(92, 28),
+            ok_button().at(44, 28),
+            label("This Procedure has yet to be designed.").align(Align::center).size(160).at(4, 8),
+            cancel_button().at(88, 28),
         },
     });
 }
@@ -21,9 +21,9 @@ bool EXITAP() {
     return plain_window({
         .title = "Exit",
         .controls = {
-            ok_button().hint("OK - Yes, Let me Exit.").at(28, 28),
-            label("Exit this Application?").align(Align::center).size(120).at(8, 8),
-            cancel_button().hint("No, Do Not Close!").at(72, 28),
+            ok_button().hint("OK - Yes, Let me Exit.").at(24, 28),
+            label("Exit this Application?").align(Align::center).size(120).at(4, 8),
+            cancel_button().hint("No, Do Not Close!").at(68, 28),
         },
     });
 }
@@ -41,8 +41,8 @@ void print_setup() {
         .controls = {
             drop_list("&Printer", printer, choices).size(130).hint("Where reports are printed").at(4, 6),
             label("PDF files are saved in \"reports\" in the data folder.").at(4, 22),
-            ok_button().at(48, 40),
-            cancel_button().at(92, 40),
+            ok_button().at(40, 40),
+            cancel_button().at(84, 40),
         },
     });
     if (confirmed) choose_printer(printer.text() == pdf_file ? "" : printer.text());
