@@ -35,6 +35,8 @@ void BCHPST() {}
 // The journal lines that wait to be posted.
 void GENBCH() {
     using enum Tab;
+    BrowseTexts texts = unmarked_prompts;
+    texts.insert = " &Insert";
     browse({
         .name = "Genbch",
         .title = "G/L Transactions",
@@ -58,7 +60,7 @@ void GENBCH() {
             call_button(" Pos&t", BCHPST).key(KeyCode::f8).at(204, 4),
             call_button("&Print", BCHPRT).key(KeyCode::f6).at(204, 20),
         },
-        .texts = unmarked_prompts,
+        .texts = texts,
         .tab_order = {search, extras, list, sort},
     });
 }
