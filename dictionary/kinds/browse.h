@@ -63,7 +63,7 @@ struct Browse {
     // The standard buttons take y 4 from x 4 to 200, the sort order and the search y 20. An extra button finds the
     // highlighted record in the buffer, and the list is refreshed after it.
     Controls extras;
-    Files files;  // besides those of the keys, columns and extras
+    Files files;  // besides those of the keys, look-ups and extras
 
     BrowseTexts texts;
     std::map<Tab, std::string> hints;  // the status-bar texts of the standard controls

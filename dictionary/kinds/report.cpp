@@ -33,8 +33,7 @@ public:
 
 private:
     Files files() const {
-        Files files = listing_.files;
-        files.emplace_back(listing_.records.file());
+        Files files{listing_.records.file()};
         for (const Link& link : listing_.look_ups) files.emplace_back(link.key.file());
         const ReportLayout& layout = listing_.layout;
         for (const auto* items : {&layout.header.items, &layout.detail.items, &layout.footer.items}) {

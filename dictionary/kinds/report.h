@@ -1,7 +1,6 @@
 // The report: one line for each record of a set, printed while a progress window offers Cancel.
 #pragma once
 
-#include "dictionary/services/open_files.h"
 #include "dictionary/services/records.h"
 #include "runtime/printing/report.h"
 
@@ -12,7 +11,6 @@ struct Listing {
     std::string title;  // of the print job or the PDF file
     RecordSet records;
     std::vector<Link> look_ups;  // read for each line
-    Files files;                 // besides those of the records, the look-ups and the layout
     int lines_per_tick = 25;
     ReportLayout layout;
 

@@ -54,9 +54,9 @@ private:
         switch (move) {
             case ListMove::left: return go_to(date_ - 1);
             case ListMove::right: return go_to(date_ + 1);
-            case ListMove::up: return go_to(date_ - 7);
-            case ListMove::down: return go_to(date_ + 7);
+            case ListMove::up:
             case ListMove::wheel_up: return go_to(date_ - 7);
+            case ListMove::down:
             case ListMove::wheel_down: return go_to(date_ + 7);
             case ListMove::page_up: return turn_months(-1);
             case ListMove::page_down: return turn_months(1);
