@@ -11,6 +11,7 @@
 #include "runtime/threads/scheduler.h"
 #include "runtime/threads/threads.h"
 #include "runtime/windows/frame.h"
+#include "runtime/windows/input_router.h"
 #include "runtime/windows/look.h"
 #include "runtime/windows/window_state.h"
 
@@ -43,7 +44,7 @@ bool is_input(const QEvent& event) { return event.isInputEvent() || event.type()
 bool taken_by_frame(const QObject* receiver, const QEvent& event) {
     Frame* frame = Frame::instance();
     if (event.type() != QEvent::KeyPress || !frame || receiver != frame->windowHandle()) return false;
-    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+    if (QApplication::activePopupWidget() || open_message_box()) return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
     if (const auto alias = aliases.find(key_code(key)); alias != aliases.end()) return frame->press(alias->second);
     return frame->take_key(key);
@@ -57,6 +58,8 @@ public:
 
     // Threads answer each key before the next is delivered, so that typing ahead lands in the window it is meant for.
     bool notify(QObject* receiver, QEvent* event) override {
+        if (receiver->isWindowType()) receiver = router_.route(static_cast<QWindow*>(receiver), *event);
+        if (!receiver) return event->ignore(), true;
         const bool outermost_input = depth_ == 0 && is_input(*event);
         ++depth_;
         const bool handled = taken_by_frame(receiver, *event) || QApplication::notify(receiver, event);
@@ -66,6 +69,7 @@ public:
     }
 
 private:
+    InputRouter router_;
     int depth_ = 0;
 };
 

@@ -16,6 +16,12 @@ namespace {
 
 Frame* open_frame = nullptr;
 
+// Closing would destroy its window, and with it the keys that were typed ahead while it was open.
+struct Menu : QMenu {
+    using QMenu::QMenu;
+    void closeEvent(QCloseEvent* event) override { event->ignore(), hide(); }
+};
+
 // The editing commands are slots of the same name in every text widget.
 void edit(const QMdiSubWindow* window, const char* command) {
     QWidget* target = window ? window->focusWidget() : nullptr;
@@ -69,7 +75,7 @@ void Frame::add_items(QWidget* menu, const std::vector<MenuItem>& items) {
             add_command(menu, item);
             continue;
         }
-        auto* submenu = new QMenu(qt(item.text), menu);
+        auto* submenu = new Menu(qt(item.text), menu);
         submenu->menuAction()->setStatusTip(qt(item.hint));
         menu->addAction(submenu->menuAction());
         add_items(submenu, item.items);

@@ -1,5 +1,6 @@
 #include "runtime/windows/host.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -208,6 +209,8 @@ public:
         connect(holder->verticalScrollBar(), &QScrollBar::rangeChanged, panel, [=](int, int hidden) {
             holder->setFixedWidth(panel->width() + (hidden > 0 ? holder->verticalScrollBar()->sizeHint().width() : 0));
         });
+        // A click leaves the focus with the window in which the user is working.
+        for (QWidget* button : panel->findChildren<QAbstractButton*>()) button->setFocusPolicy(Qt::TabFocus);
         widget_->setWidget(holder);
         widget_->setFeatures(QDockWidget::DockWidgetClosable);
         Frame::instance()->dock(widget_.get());

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPointer>
+#include <utility>
 
 #include "runtime/windows/control.h"
 
@@ -45,6 +46,7 @@ public:
     explicit operator bool() const { return !widget_.isNull(); }
     Widget* operator->() const { return widget_; }
     Widget* get() const { return widget_; }
+    Widget* release() { return std::exchange(widget_, nullptr); }
 
 private:
     QPointer<Widget> widget_;

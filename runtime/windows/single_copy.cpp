@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "runtime/windows/application.h"
+#include "runtime/windows/input_router.h"
 #include "runtime/windows/window_state.h"
 
 namespace zam {
@@ -44,13 +45,9 @@ void knock(const QString& socket_name) {
 }
 
 void come_to_front() {
-    QWidget* window = WindowState::any_top_level();
+    QWidget* window = WindowState::front_top_level();
     if (window) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    for (QWidget* front : {window, QApplication::activeModalWidget()}) {
-        if (!front) continue;
-        front->raise();
-        front->activateWindow();
-    }
+    activate_front_window();
 }
 
 }  // namespace

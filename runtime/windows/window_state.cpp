@@ -34,8 +34,7 @@ WindowState::WindowState(WindowDeclaration declaration)
     open_windows.push_back(this);
     host_->activate();
     if (caller_) caller_->set_callee(this);
-    // The bar leaves the focus with the window in which the user is working.
-    if (declaration_.kind != WindowKind::bar || open_windows.size() <= 2) select({});
+    if (takes_focus()) select({});
 }
 
 WindowState::~WindowState() {
@@ -58,7 +57,7 @@ WindowState* WindowState::outermost(int thread) {
     return found == open_windows.end() ? nullptr : *found;
 }
 
-QWidget* WindowState::any_top_level() { return open_windows.empty() ? nullptr : open_windows.front()->top_level(); }
+QWidget* WindowState::front_top_level() { return open_windows.empty() ? nullptr : open_windows.back()->top_level(); }
 
 bool WindowState::any_ticking() {
     return std::ranges::any_of(
@@ -75,9 +74,12 @@ void WindowState::set_callee(WindowState* callee) {
     }
 }
 
+// The bar leaves the focus with the window in which the user is working.
+bool WindowState::takes_focus() const { return declaration_.kind != WindowKind::bar || open_windows.size() <= 2; }
+
 void WindowState::activate() {
     host_->activate();
-    if (declaration_.kind != WindowKind::frame) panel_->restore_focus();
+    if (declaration_.kind != WindowKind::frame && takes_focus()) panel_->restore_focus();
 }
 
 void WindowState::come_forward() {

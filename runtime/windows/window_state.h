@@ -19,7 +19,8 @@ public:
     // The innermost window of the running thread, and the outermost of any thread.
     static WindowState* current();
     static WindowState* outermost(int thread);
-    static QWidget* any_top_level();
+    // The frame, or before it opens the newest dialog.
+    static QWidget* front_top_level();
     static bool any_ticking();
 
     // From anywhere.
@@ -64,6 +65,7 @@ private:
     bool refuse(View& view, std::string complaint);
     bool may_close();
     void set_callee(WindowState* callee);
+    bool takes_focus() const;
     void activate();
 
     const WindowDeclaration declaration_;

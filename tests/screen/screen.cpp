@@ -42,7 +42,8 @@ QMdiArea* area() { return top_level<QMainWindow>() ? top_level<QMainWindow>()->f
 
 // With no window open in the frame, the frame itself and its button bar.
 QWidget* front() {
-    if (QWidget* box = QApplication::activeModalWidget()) return box;
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow()); box && box->isVisible()) return box;
+    if (auto* box = top_level<QMessageBox>()) return box;
     if (auto* dialog = top_level<QDialog>()) return dialog;
     if (area() && area()->currentSubWindow()) return area()->currentSubWindow();
     return top_level<QMainWindow>();

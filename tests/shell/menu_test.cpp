@@ -97,6 +97,15 @@ TEST_F(Menu, EveryWayToTheHelpTopicsLeadsThere) {
     EXPECT_EQ(close_window(), topics);
 }
 
+TEST_F(Menu, TheBarLeavesTheKeysWithTheWindowInFront) {
+    type_a_profit_center();
+    press("Payroll");
+    press("Departments");
+    press("Cancel");
+    type("ern");
+    EXPECT_EQ(value("Description"), "Northern");
+}
+
 TEST_F(Menu, TheBarWaitsForNotAvailableButNotForOtherWindows) {
     press("Checkbooks");
     press("Checkbooks");
