@@ -87,7 +87,7 @@ void ORDEDT() {
             cancel_button().at(232, 4),
         },
         .files = {RECBILHD, SLSORDDT, INVITMHD},
-        .on_write = {.before = deleting ? delete_lines : Step()},
+        .on_write = deleting ? delete_lines : Step(),
     });
 }
 

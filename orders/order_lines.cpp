@@ -43,7 +43,7 @@ void ORDDTE() {
             cancel_button().at(172, 20),
         },
         .files = {SLSORDHD, INVITMHD, INVPRIHD},
-        .on_write = line_write_steps(request),
+        .on_write = line_write_step(request),
     });
 }
 

@@ -37,10 +37,10 @@ void require_order(const Variable& order_number) {
     if (!fetch(SHD::KEY1, {order_number})) throw Refusal("Order Deleted", "Order " + order_number.text() + " has been deleted.");
 }
 
-WriteSteps line_write_steps(Request request) {
-    return {.before = [request, reservation = Reservation::of_line(), vendor = SDT::VENCODE.text()] {
+WriteStep line_write_step(Request request) {
+    return [request, reservation = Reservation::of_line(), vendor = SDT::VENCODE.text()] {
         write_line(request, reservation, vendor);
-    }};
+    };
 }
 
 void delete_lines() {

@@ -41,7 +41,7 @@ RecordSet lines_of(const Variable& order_number);
 // Reads the header as it is stored now, and refuses if it is gone.
 void require_order(const Variable& order_number);
 // What goes with adding, changing or deleting the line. To be asked before the line is edited.
-WriteSteps line_write_steps(Request request);
+WriteStep line_write_step(Request request);
 // Deletes the order's lines and releases their stock, inside a transaction.
 void delete_lines();
 

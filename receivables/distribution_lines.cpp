@@ -19,7 +19,7 @@ void ARAEDT(OpenInvoice& invoice) {
             ok_button().at(160, 4),
             cancel_button().at(160, 20),
         },
-        .on_write = {.before = [&] { if (adding) before_adding_line(invoice); }},
+        .on_write = [&] { if (adding) before_adding_line(invoice); },
         .on_saved = [&] { if (adding) line_added(invoice); },
     });
 }

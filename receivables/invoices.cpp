@@ -30,7 +30,7 @@ void ARIEDT(OpenInvoice& invoice) {
         },
         // Leaving a new invoice takes its lines away.
         .has_more_to_lose = [&] { return !invoice.stored && !invoice.own_lines.empty(); },
-        .on_write = {.before = [&] { deleting ? delete_lines(invoice) : before_saving(invoice); }},
+        .on_write = [&] { deleting ? delete_lines(invoice) : before_saving(invoice); },
     });
 }
 

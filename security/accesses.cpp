@@ -27,7 +27,7 @@ void ACCEDT() {
             ok_button().enabled_if(editable).at(180, 4),
             cancel_button().at(180, 18),
         },
-        .on_write = {.before = [] { C10::RECNUMB = ACCCHECK(); }},
+        .on_write = [] { C10::RECNUMB = ACCCHECK(); },
     });
 }
 

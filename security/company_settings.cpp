@@ -113,7 +113,7 @@ void STDEDT() {
             ok_button().at(228, 156),
             cancel_button().at(268, 156),
         },
-        .on_write = {.before = before_write},
+        .on_write = before_write,
         .on_saved = publish_settings,
     });
 }

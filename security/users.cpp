@@ -48,7 +48,7 @@ void USREDT() {
             ok_button().at(180, 4),
             cancel_button().at(180, 18),
         },
-        .on_write = {.before = [&] { user.before_write(); }},
+        .on_write = [&] { user.before_write(); },
     });
 }
 

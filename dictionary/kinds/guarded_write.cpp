@@ -26,16 +26,13 @@ void return_to(const Snapshot& snapshot) {
     snapshot.file->RECORD.set_bytes(values);
 }
 
-Written guarded(File& file, const Step& write, const Step& after, Warning on_failure) {
+Written guarded(File& file, const Step& write, Warning on_failure) {
     Written outcome = Written::failed;
     Message message;
     try {
         const BusyCursor busy;
         Transaction transaction;
         write();
-        KeptRecords written(file);
-        run_step(after);
-        written.restore();
         transaction.commit();
         return Written::yes;
     } catch (const Refusal& refusal) {
@@ -54,38 +51,38 @@ Written guarded(File& file, const Step& write, const Step& after, Warning on_fai
 
 }  // namespace
 
-Written guarded_add(File& file, const std::vector<KeyText>& unique_keys, const WriteSteps& steps) {
+Written guarded_add(File& file, const std::vector<KeyText>& unique_keys, const WriteStep& step) {
     const auto add = [&] {
-        run_step(steps.before);
+        run_step(step);
         for (const auto& [key, text] : unique_keys) {
             if (rt_duplicate_key(key) == Error::duplicate_key) throw Refusal(Warning::duplicate_key, text);
         }
         must(rt_add_record(file));
     };
-    return guarded(file, add, steps.after, Warning::insert_failed);
+    return guarded(file, add, Warning::insert_failed);
 }
 
-Written guarded_update(const Snapshot& snapshot, const WriteSteps& steps) {
+Written guarded_update(const Snapshot& snapshot, const WriteStep& step) {
     File& file = *snapshot.file;
     const auto put = [&] {
         const std::string values = file.RECORD.bytes();
         require_unchanged(snapshot);
         file.RECORD.set_bytes(values);
-        run_step(steps.before);
+        run_step(step);
         return_to(snapshot);
         must(rt_put_record(file));
     };
-    return guarded(file, put, steps.after, Warning::update_failed);
+    return guarded(file, put, Warning::update_failed);
 }
 
-Written guarded_delete(const Snapshot& snapshot, const WriteSteps& steps) {
+Written guarded_delete(const Snapshot& snapshot, const WriteStep& step) {
     const auto remove = [&] {
         require_unchanged(snapshot);
-        run_step(steps.before);
+        run_step(step);
         return_to(snapshot);
         must(rt_delete_record(*snapshot.file));
     };
-    return guarded(*snapshot.file, remove, steps.after, Warning::delete_failed);
+    return guarded(*snapshot.file, remove, Warning::delete_failed);
 }
 
 }  // namespace zam

@@ -18,14 +18,12 @@ struct Snapshot {
     std::string bytes;
 };
 
-// Steps inside the transaction, which stand or fall with the write. Either may throw a Refusal or a FileError.
-// They must not wait, so they can open neither a window nor a file.
-struct WriteSteps {
-    // The buffer holds the record to be added or put, which may still be amended, or the one to be deleted.
-    // To read other records of the same file, keep this one in a KeptRecords meanwhile.
-    Step before;
-    Step after;
-};
+// Runs inside the transaction, just before the write, and stands or falls with it. It may throw a Refusal or a
+// FileError. It must not wait, so it can open neither a window nor a file.
+//
+// The buffer holds the record to be added or put, which the step may still amend, or the one to be deleted.
+// To read other records of the same file, keep this one in a KeptRecords meanwhile.
+using WriteStep = Step;
 
 // What a warning calls a unique key.
 struct KeyText {
@@ -39,9 +37,9 @@ enum class Written {
     refused,  // the record itself has to change first
 };
 
-ZAM_API Written guarded_add(File& file, const std::vector<KeyText>& unique_keys = {}, const WriteSteps& steps = {});
+ZAM_API Written guarded_add(File& file, const std::vector<KeyText>& unique_keys = {}, const WriteStep& step = {});
 // Both go ahead only if the stored record is still what the snapshot holds.
-ZAM_API Written guarded_update(const Snapshot& snapshot, const WriteSteps& steps = {});
-ZAM_API Written guarded_delete(const Snapshot& snapshot, const WriteSteps& steps = {});
+ZAM_API Written guarded_update(const Snapshot& snapshot, const WriteStep& step = {});
+ZAM_API Written guarded_delete(const Snapshot& snapshot, const WriteStep& step = {});
 
 }  // namespace zam

@@ -25,7 +25,7 @@ struct UpdateForm {
     // Whether leaving without saving would lose something even though no control has changed.
     Condition has_more_to_lose;
     // Inside the transaction of the add, change or delete.
-    WriteSteps on_write;
+    WriteStep on_write;
     // Once that is committed.
     Step on_saved;
 };

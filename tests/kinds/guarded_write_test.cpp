@@ -103,14 +103,14 @@ TEST_F(GuardedWrite, YesTriesAgainOnceALockIsGone) {
 
 TEST_F(GuardedWrite, StepsStandOrFallWithTheWrite) {
     bool refusing = true;
-    item_form.on_write.before = [] {
+    item_form.on_write = [&] {
         items.price += 1;
         fetch_first(makers);
         makers.name = makers.name.text() + '+';
         must(rt_put_record(makers));
-    };
-    item_form.on_write.after = [&] {
+        const std::string values = items.RECORD.bytes();
         RecordSet(items.by_name).first();
+        items.RECORD.set_bytes(values);
         if (refusing) throw Refusal("No Way", "Not today.");
     };
     for (const Request request : {Request::insert, Request::change, Request::remove}) {

@@ -38,10 +38,10 @@ protected:
 
     // What goes with writing the line in the buffer, after this edit.
     static void write(Request request, const Step& edit) {
-        const WriteSteps steps = line_write_steps(request);
+        const WriteStep step = line_write_step(request);
         edit();
         Transaction transaction;
-        steps.before();
+        step();
         transaction.commit();
     }
 
