@@ -140,21 +140,16 @@ public:
 
     void activate() override { this->widget_->activateWindow(); }
 
-    QRect place() const override {
-        const QWidget& window = *this->widget();
-        return {window.normalGeometry().topLeft() + (window.pos() - window.geometry().topLeft()),
-                window.normalGeometry().size()};
-    }
+    // Of the inside: a window is put in its place before the desktop has said how thick its border is.
+    QRect place() const override { return this->widget_->normalGeometry(); }
 
     void set_place(QRect place) override {
         const QScreen* screen = QGuiApplication::screenAt(place.center());
         // The desktop's title bar and border need room too.
         const QRect room = (screen ? screen : QGuiApplication::primaryScreen())
                                ->availableGeometry()
-                               .adjusted(0, 0, -pixels(2), -pixels(16));
-        place = within(place, room, this->widget_->minimumSize());
-        this->widget_->resize(place.size());
-        this->widget_->move(place.topLeft());
+                               .adjusted(pixels(1), pixels(15), -pixels(1), -pixels(1));
+        this->widget_->setGeometry(within(place, room, this->widget_->minimumSize()));
     }
 
 protected:

@@ -20,7 +20,7 @@ public:
     // Only from the window's thread.
     virtual void display() {}
 
-    // In pixels: the corner of the whole window and the size of its inside, when it is not maximized.
+    // In pixels: its corner and the size of its inside, when it is not maximized.
     virtual QRect place() const = 0;
     // Brings it into view.
     virtual void set_place(QRect place) = 0;

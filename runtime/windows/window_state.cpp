@@ -109,6 +109,7 @@ void WindowState::post_accepted(View& view) { enqueue({Event::accepted, &view});
 void WindowState::post_step(Step step) { enqueue({Event::accepted, nullptr, std::move(step)}); }
 
 void WindowState::enqueue(Posted posted) {
+    if (callee_ && posted.event == Event::accepted) return;
     queue_.push_back(std::move(posted));
     scheduler::wake();
 }

@@ -1,4 +1,7 @@
 // What all windows have in common: keys, focus and layout.
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
 #include <random>
 
 #include "tests/kinds/shop.h"
@@ -79,6 +82,17 @@ TEST_F(Windows, ACallerTakesNoInputAndHandsTheUserOn) {
     EXPECT_EQ(title(), "Change Item  (0100)");
     type("5\n");
     EXPECT_EQ(highlighted_code(), "0005");
+}
+
+TEST_F(Windows, AClickOnACallerDoesNothingLaterEither) {
+    open_list();
+    QWidget* rows = qobject_cast<QTableView*>(QApplication::focusWidget())->viewport();
+    keys("Return");
+    QTest::mouseDClick(rows, Qt::LeftButton, {}, {5, 30});
+    settle();
+    keys("Esc");
+    EXPECT_EQ(title(), "Items");
+    EXPECT_EQ(highlighted_code(), "0100");
 }
 
 TEST_F(Windows, ControlsNeverOverlapWhereverTheyWishToBe) {
