@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -132,31 +133,44 @@ private:
     bool kept_ = false;
 };
 
+// Qt hands a job to the print system's library and does not look at the answer, which that library still has.
+bool job_was_refused() {
+    constexpr int first_error_status = 0x400;
+    const auto last_status = reinterpret_cast<int (*)()>(QLibrary::resolve("cups", 2, "cupsLastError"));
+    return last_status && last_status() >= first_error_status;
+}
+
 // A job cannot be taken back once it has begun, so the pages wait until the report is whole.
 class PrintJob : public Destination {
 public:
-    PrintJob(const std::string& title, const std::string& printer)
-        : title_(qt(title)), printer_(QPrinterInfo::printerInfo(qt(printer))) {
-        if (printer_.isNull())
-            throw PrintError{"The printer " + printer + " is not there; choose another in Print Setup"};
+    PrintJob(const std::string& title, const std::string& printer) : title_(qt(title)), printer_(printer) {
+        find_printer();
     }
 
     void add(Page page) override { pages_.push_back(std::move(page)); }
 
     std::string finish() override {
-        QPrinter printer(printer_, QPrinter::HighResolution);
+        QPrinter printer(find_printer(), QPrinter::HighResolution);
         printer.setDocName(title_);
         printer.setFullPage(true);
         Press press(printer);
         for (const Page& page : pages_) press.print(page);
         press.finish();
         if (printer.printerState() == QPrinter::Error) throw PrintError{"The printer reported an error"};
+        if (job_was_refused()) throw PrintError{"The printer " + printer_ + " did not take the job"};
         return {};
     }
 
 private:
+    QPrinterInfo find_printer() const {
+        const QPrinterInfo found = QPrinterInfo::printerInfo(qt(printer_));
+        if (found.isNull())
+            throw PrintError{"The printer " + printer_ + " is not there; choose another in Print Setup"};
+        return found;
+    }
+
     QString title_;
-    QPrinterInfo printer_;
+    std::string printer_;
     std::vector<Page> pages_;
 };
 
