@@ -10,6 +10,7 @@
 #include "runtime/files/driver.h"
 #include "runtime/threads/scheduler.h"
 #include "runtime/threads/threads.h"
+#include "runtime/windows/drop_list_access.h"
 #include "runtime/windows/frame.h"
 #include "runtime/windows/input_router.h"
 #include "runtime/windows/look.h"
@@ -85,6 +86,7 @@ Application::Application(int& argc, char** argv) {
         palette.setColor(QPalette::Disabled, role, QColor(0x8C8C8C));
     }
     QApplication::setPalette(palette);
+    name_drop_lists_by_their_prompts();
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
