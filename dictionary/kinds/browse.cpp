@@ -108,8 +108,9 @@ private:
         }
         Controls all;
         for (const Tab tab : order) {
-            for (Control& control : controls_at(tab))
+            for (Control& control : controls_at(tab)) {
                 all.push_back(browse_.hints.contains(tab) ? control.hint(browse_.hints.at(tab)) : control);
+            }
         }
         return all;
     }
@@ -173,8 +174,9 @@ private:
         Controls all;
         for (const Control& extra : browse_.extras) {
             all.push_back(extra);
-            if (const Step& press = extra.traits().on_accept)
+            if (const Step& press = extra.traits().on_accept) {
                 all.back().on_accept(paging([this, &press] { use_extra(press); }));
+            }
         }
         return all;
     }

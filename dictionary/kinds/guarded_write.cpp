@@ -13,8 +13,9 @@ struct Overtaken {
 
 // Reads the record again, which leaves it in the buffer.
 void require_unchanged(const Snapshot& snapshot) {
-    if (!found(rt_reget(*snapshot.file, snapshot.position)))
+    if (!found(rt_reget(*snapshot.file, snapshot.position))) {
         throw Overtaken{"Record Changed/Deleted by Another Station"};
+    }
     if (snapshot.file->RECORD.bytes() != snapshot.bytes) throw Overtaken{"Record Changed by Another Station"};
 }
 

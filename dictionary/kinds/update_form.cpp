@@ -124,8 +124,9 @@ private:
     }
 
     Answer after(Written outcome, std::optional<Warning> question) {
-        if (outcome != Written::yes)
+        if (outcome != Written::yes) {
             return outcome == Written::failed && question ? STANDARDWARNING(*question) : Answer::cancel;
+        }
         service_.complete();
         return Answer::no;
     }

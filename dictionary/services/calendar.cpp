@@ -14,8 +14,9 @@ const int last_date = rt_date(12, 31, 9999);
 class Calendar {
 public:
     explicit Calendar(int date) {
-        for (int day = 0; day < 7; ++day)
+        for (int day = 0; day < 7; ++day) {
             grid_.columns.push_back({rt_weekday_name(day).substr(0, 3), 20, "n_2b", Align::center});
+        }
         grid_.thumb = 50;
         grid_.on_move = [this](ListMove move) { follow(move); };
         grid_.on_click = [this](int row, int column) { click(row, column); };

@@ -164,8 +164,9 @@ public:
 private:
     QPrinterInfo find_printer() const {
         const QPrinterInfo found = QPrinterInfo::printerInfo(qt(printer_));
-        if (found.isNull())
+        if (found.isNull()) {
             throw PrintError{"The printer " + printer_ + " is not there; choose another in Print Setup"};
+        }
         return found;
     }
 

@@ -27,8 +27,9 @@ void edit(const QMdiSubWindow* window, const char* command) {
     QWidget* target = window ? window->focusWidget() : nullptr;
     if (!target || !target->isEnabled()) return;
     if (target->property("readOnly").toBool() && qstrcmp(command, "copy") != 0) return;
-    if (target->metaObject()->indexOfMethod(QByteArray(command) + "()") >= 0)
+    if (target->metaObject()->indexOfMethod(QByteArray(command) + "()") >= 0) {
         QMetaObject::invokeMethod(target, command);
+    }
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ void activate_front_window() {
 InputRouter::InputRouter() {
     connect(qApp, &QApplication::focusWindowChanged, this, [](const QWindow* focused) {
         const QWidget* front = front_window();
-        if (focused && front && focused != front->windowHandle() && focused->type() != Qt::Popup)
+        if (focused && front && focused != front->windowHandle() && focused->type() != Qt::Popup) {
             activate_front_window();
+        }
     });
 }
 

@@ -30,8 +30,9 @@ QString name_of(const View& view) {
 
 void describe(const View& view) {
     const bool holds_focus = view.focus_widgets().size() == 1;
-    if (view.traits.kind != Kind::string)
+    if (view.traits.kind != Kind::string) {
         (holds_focus ? view.focus_widget() : view.widget)->setAccessibleName(name_of(view));
+    }
     view.widget->setAccessibleDescription(qt(view.traits.hint));
     for (QWidget* widget : view.focus_widgets()) widget->setAccessibleDescription(qt(view.traits.hint));
 }

@@ -35,8 +35,9 @@ Step Panel::meaning_of(const QKeyEvent& key) {
         if (View* button = button_with_key(code)) return pressing(button);
     }
     if (modifiers == Qt::AltModifier && key.key() < 0x80) return meaning_of_letter(QChar(key.key()));
-    if (key.key() == Qt::Key_Escape && !modifiers && closes_on_escape_)
+    if (key.key() == Qt::Key_Escape && !modifiers && closes_on_escape_) {
         return [this] { listener_->post(Event::close_request); };
+    }
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return nullptr;
     // In a memo Enter starts a line, and Ctrl+Enter does what Enter does elsewhere.
     return focused_->traits.kind == Kind::memo && code != KeyCode::ctrl_enter ? nullptr : meaning_of_enter();
@@ -54,8 +55,9 @@ Step Panel::meaning_of_letter(QChar letter) {
     std::size_t next = 0;
     for (const auto& view : views_) {
         const ControlTraits& traits = view->traits;
-        if (marked_letter(traits.prompt.value_or(traits.text)) == letter && takes_focus(*view))
+        if (marked_letter(traits.prompt.value_or(traits.text)) == letter && takes_focus(*view)) {
             marked.push_back(view.get());
+        }
         if (view.get() == focused_) next = marked.size();
     }
     if (marked.empty()) return nullptr;

@@ -39,8 +39,9 @@ private:
     void do_something() {
         const std::string window = title();
         if (window == "Current Orders") return keys(one_of({"Ins", "End, Return", "End, Return", "End, Del"}));
-        if (window == "Order Detail Lines")
+        if (window == "Order Detail Lines") {
             return keys(one_of({"Ins", "Ins", "Ins", "Return", "End, Return", "Del", "Esc"}));
+        }
         if (window == "Add Order  (New)") return fill_header();
         if (window.starts_with("Add Order Line") || window.starts_with("Change Order Line")) return fill_line();
         if (window.starts_with("Delete Order ")) return keys("Return");
@@ -79,8 +80,9 @@ TEST_F(Stations, KeepStockAndOrderNumbersRightThoughKilledInMidWrite) {
 
     std::set<std::string> numbers;
     std::ifstream given(numbers_given);
-    for (std::string number; given >> number;)
+    for (std::string number; given >> number;) {
         EXPECT_TRUE(numbers.insert(number).second) << number << " was given twice";
+    }
     EXPECT_GT(numbers.size(), 1u);
 }
 

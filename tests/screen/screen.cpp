@@ -145,8 +145,9 @@ void add_layout_faults(const QWidget* holder, Texts& faults) {
         if (!widget->isVisible()) continue;
         if (!holder->rect().contains(widget->geometry())) faults.push_back(called(widget) + " is cut off");
         for (const QWidget* other : earlier) {
-            if (other->geometry().intersects(widget->geometry()))
+            if (other->geometry().intersects(widget->geometry())) {
                 faults.push_back(called(widget) + " lies over " + called(other));
+            }
         }
         if (widget->inherits("QGroupBox")) add_layout_faults(widget, faults);
         earlier << widget;
@@ -317,8 +318,9 @@ Texts Screen::titles() const {
 Texts Screen::texts() const {
     Texts texts;
     for (const QLabel* label : shown_in<QLabel>(front())) {
-        if (!label->text().isEmpty())
+        if (!label->text().isEmpty()) {
             texts.push_back(label->buddy() ? plain(label->text()) : label->text().toStdString());
+        }
     }
     return texts;
 }

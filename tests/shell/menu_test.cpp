@@ -53,8 +53,9 @@ std::string window_opened_by(const WorkArea& area, const Task& task) {
 
 QMdiSubWindow& window_titled(const QString& title) {
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* window = qobject_cast<QMdiSubWindow*>(widget); window && window->windowTitle() == title)
+        if (auto* window = qobject_cast<QMdiSubWindow*>(widget); window && window->windowTitle() == title) {
             return *window;
+        }
     }
     throw std::runtime_error("no window " + title.toStdString());
 }
