@@ -1,4 +1,5 @@
 // The controls that hold input: entries, memos, options and drop lists.
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -238,7 +239,11 @@ public:
     }
 
 private:
-    void show_choice(int index) override { box_->setCurrentIndex(index); }
+    void show_choice(int index) override {
+        box_->setCurrentIndex(index);
+        // A screen reader finds the choice in the list, also while that is closed.
+        if (!box_->view()->isVisible()) box_->view()->setCurrentIndex(box_->model()->index(index, 0));
+    }
 
     QComboBox* box_;
 };

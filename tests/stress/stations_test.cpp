@@ -109,7 +109,8 @@ protected:
     Row half_written() {
         return station.column(R"(
             SELECT 'invoice ' || trxnumb FROM ckbfiles_rectrxwk AS invoice
-                WHERE (SELECT count(*) || ' ' || sum(aplamnt = trxnumb + 0) FROM recfiles_recgapwk WHERE recnumb = invoice.recnumb) IS NOT '2 2'
+                WHERE (SELECT count(*) || ' ' || sum(aplamnt = trxnumb + 0)
+                       FROM recfiles_recgapwk WHERE recnumb = invoice.recnumb) IS NOT '2 2'
             UNION ALL SELECT 'the reserved quantity' FROM invfiles_invitmhd
                 WHERE invcode = 'BOLT' AND rsvquan <> (SELECT total(ordquan) FROM slsfiles_slsorddt)
             UNION ALL SELECT 'the price memory' FROM slsfiles_slsorddt WHERE NOT EXISTS (SELECT 1 FROM invfiles_invprihd))");
@@ -124,7 +125,8 @@ TEST_F(KilledStations, LoseNothingAcknowledgedAndLeaveNothingHalfWritten) {
     station.sql(R"(
         INSERT INTO slsfiles_slsordhd (ordnumb, cuscode, bilcode) VALUES ('000001', 'C1', 'B1');
         CREATE TABLE deleted_lines (mark);
-        CREATE TRIGGER note_deletion AFTER DELETE ON slsfiles_slsorddt BEGIN INSERT INTO deleted_lines VALUES (old.invdesc); END)");
+        CREATE TRIGGER note_deletion AFTER DELETE ON slsfiles_slsorddt
+            BEGIN INSERT INTO deleted_lines VALUES (old.invdesc); END)");
 
     for (int number = 1; number <= rounds(8, 500); ++number) {
         start_station(number);
