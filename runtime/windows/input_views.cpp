@@ -242,7 +242,8 @@ private:
     void show_choice(int index) override {
         box_->setCurrentIndex(index);
         // A screen reader finds the choice in the list, also while that is closed.
-        if (!box_->view()->isVisible()) box_->view()->setCurrentIndex(box_->model()->index(index, 0));
+        if (box_->view()->isVisible()) return;
+        box_->view()->selectionModel()->select(box_->model()->index(index, 0), QItemSelectionModel::ClearAndSelect);
     }
 
     QComboBox* box_;
