@@ -71,7 +71,8 @@ protected:
 
     void save_order_line(const std::string& mark) {
         switch_to("Order Detail Lines");
-        if (rows().size() > 5) keys("Home, Del, Return");
+        // The last one, or the order would run out of line numbers.
+        if (rows().size() > 5) keys("End, Del, Return");
         add_line({{"Code", "BOLT"}, {"Description", mark}, {"Quantity", "3"}});
         acknowledge("Order Detail Lines", "line " + mark);
     }
