@@ -1,10 +1,14 @@
 #include "runtime/windows/look.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <array>
 
@@ -18,7 +22,9 @@ double unit() {
     return size;
 }
 
-// Draws an icon only when it is shown, and then at the very size and scale of the screen.
+// Draws an icon only when it is shown, and then at the very size and scale of the screen. Drawing the bar's icons
+// from their outlines took a fifth of the start, so each drawing is kept: in memory for repaints, and in the user's
+// cache folder for the next start, under a name that changes with the outline, the colour and the size.
 class TintedSvg : public QIconEngine {
 public:
     explicit TintedSvg(Icon icon) : icon_(std::move(icon)) {}
@@ -26,22 +32,59 @@ public:
     QIconEngine* clone() const override { return new TintedSvg(icon_); }
 
     void paint(QPainter* painter, const QRect& area, QIcon::Mode mode, QIcon::State) override {
-        QFile file(":/icons/" + qt(icon_.name) + ".svg");
-        if (!file.open(QIODevice::ReadOnly)) return;
-        const QColor color = mode == QIcon::Disabled ? QColor(Qt::gray) : QColor(icon_.color);
-        QSvgRenderer(file.readAll().replace("currentColor", color.name().toLatin1())).render(painter, area);
+        QSvgRenderer(outline().replace("currentColor", color(mode).name().toLatin1())).render(painter, area);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap pixmap(size.boundedTo(size.transposed()));
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, pixmap.rect(), mode, state);
+        const QSize square = size.boundedTo(size.transposed());
+        const QString key = QStringLiteral("%1-%2-%3-%4x%5")
+                                .arg(qt(icon_.name))
+                                .arg(qHash(outline()), 16, 16, QChar('0'))
+                                .arg(color(mode).name().mid(1))
+                                .arg(square.width())
+                                .arg(square.height());
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap)) return pixmap;
+        const QString saved = cache_folder() + key + ".png";
+        if (!pixmap.load(saved, "PNG") || pixmap.size() != square) {
+            pixmap = QPixmap(square);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            paint(&painter, pixmap.rect(), mode, state);
+            painter.end();
+            keep(pixmap, saved);
+        }
+        QPixmapCache::insert(key, pixmap);
         return pixmap;
     }
 
 private:
+    QByteArray outline() {
+        if (outline_.isEmpty()) {
+            QFile file(":/icons/" + qt(icon_.name) + ".svg");
+            if (file.open(QIODevice::ReadOnly)) outline_ = file.readAll();
+        }
+        return outline_;
+    }
+
+    QColor color(QIcon::Mode mode) const { return mode == QIcon::Disabled ? QColor(Qt::gray) : QColor(icon_.color); }
+
+    static QString cache_folder() {
+        static const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/zam/icons/";
+        return folder;
+    }
+
+    // Written whole or not at all, as two starts may draw the same icon at once. A cache that cannot be written
+    // only costs the next start the drawing.
+    static void keep(const QPixmap& pixmap, const QString& path) {
+        if (!QDir().mkpath(cache_folder())) return;
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && pixmap.save(&file, "PNG")) file.commit();
+    }
+
     Icon icon_;
+    QByteArray outline_;
 };
 
 constexpr std::array<std::pair<KeyCode, QKeyCombination>, 11> keys = {{
