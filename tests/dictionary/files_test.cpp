@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 #include "runtime/files/driver.h"
@@ -46,6 +47,34 @@ TEST(Layouts, EveryFileHasItsRecordLength) {
     std::map<std::string, std::size_t> declared;
     for (const File* file : rt_files()) declared[file->label()] = file->RECORD.length();
     EXPECT_THAT(declared, testing::ContainerEq(record_lengths));
+}
+
+// A flag or a field changed by mistake changes what is stored, so the whole dictionary is counted.
+TEST(Layouts, HoldTheKnownNumbersOfFieldsKeysAndMemos) {
+    std::map<std::string, int> counted;
+    for (const File* file : rt_files()) {
+        for (const Variable* entry : file->RECORD.entries()) {
+            constexpr const char* names[] = {"BYTE", "SHORT", "LONG", "REAL", "STRING", "STRING", "GROUP", "memo"};
+            ++counted[names[static_cast<int>(entry->type())]];
+        }
+        for (const Key* key : file->keys()) {
+            ++counted["keys"];
+            counted["unique"] += key->is_unique();
+            counted["blank values apart"] += key->is_optional();
+            counted["descending"] += std::ranges::count(key->columns(), true, &KeyComponent::descending);
+        }
+    }
+    EXPECT_THAT(counted, testing::ContainerEq(std::map<std::string, int>{{"BYTE", 27},
+                                                                         {"SHORT", 14},
+                                                                         {"LONG", 102},
+                                                                         {"REAL", 124},
+                                                                         {"STRING", 498},
+                                                                         {"GROUP", 11},
+                                                                         {"memo", 4},
+                                                                         {"keys", 132},
+                                                                         {"unique", 66},
+                                                                         {"blank values apart", 75},
+                                                                         {"descending", 2}}));
 }
 
 // A group's width is the one thing that is stated twice.
