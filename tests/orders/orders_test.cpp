@@ -158,6 +158,9 @@ TEST_F(Orders, ATypedPriceLastsUnlessThePricingHasABetterOne) {
     add_line({{"Description", "Labor"}, {"Price", "45"}});
     EXPECT_THAT(lines("invdesc || ' ' || invpric"),
                 ElementsAre("Our own words 9.25", "Hex bolt 9.25", "Hex nut 3.0", "Freight 20.0", "Labor 45.0"));
+    EXPECT_THAT(column(4), ElementsAre("10.00", "10.00", "3.50", "0.00", "0.00")) << "the item's list price";
+    EXPECT_THAT(column(6), ElementsAre("V1", "V1", "V3", "", ""))
+        << "the item's vendor, though a stock line has its own";
 }
 
 TEST_F(Orders, PricesAreThoseOfTheOrdersAccountOrOfTheItemBeingTyped) {
