@@ -84,6 +84,45 @@ TEST_F(Ledger, EveryWindowIsReachedByKeyAndHasRoomForItsControls) {
     }
 }
 
+TEST_F(Ledger, EachListEnablesItsButtonsByItsOwnLevels) {
+    create({GENTYPHD, GENSRCHD});
+    station.sql(
+        "INSERT INTO genfiles_genacthd (gencode) VALUES ('0100');"
+        "INSERT INTO genfiles_gentrxdt (gencode) VALUES ('0100');"
+        "INSERT INTO genfiles_genprohd (procode) VALUES ('N');"
+        "INSERT INTO genfiles_genplshd (stmcode) VALUES ('1');"
+        "INSERT INTO genfiles_gentyphd (typcode) VALUES ('AS');"
+        "INSERT INTO genfiles_gentrxwk (gencode) VALUES ('0100');"
+        "INSERT INTO genfiles_gensrchd (srccode) VALUES ('GEN')");
+    // The highest user level that may still insert, delete or change.
+    const struct {
+        Procedure list;
+        std::string way_in;
+        std::string title;
+        Levels levels;
+    } lists[] = {
+        {GENLST, "", "G/L Accounts", {1, 0, 9}},
+        {GENLST, "Return, Alt+H", "Transactions", {0, 0, 1}},
+        {PROLST, "", "Profit Centers", {1, 0, 9}},
+        {PLSLST, "", "Categories", {1, 1, 9}},
+        {PLSLST, "Return, F2", "Account Types", {0, 0, 0}},
+        {GENBCH, "", "G/L Transactions", {9, 9, 9}},
+        {GENBCH, "Return, Shift+Tab, F2", "G/L Source Codes", {1, 1, 9}},
+    };
+    for (const int level : {1, 2, 9}) {
+        GLO::ACCESS = level;
+        for (const auto& [list, way_in, list_title, levels] : lists) {
+            open(list);
+            if (!way_in.empty()) keys(way_in);
+            ASSERT_EQ(title(), list_title);
+            EXPECT_EQ(enabled("Insert"), level <= levels.insert) << list_title << " at level " << level;
+            EXPECT_EQ(enabled("Delete"), level <= levels.remove) << list_title << " at level " << level;
+            EXPECT_EQ(enabled("Change"), level <= levels.change) << list_title << " at level " << level;
+            while (!title().empty()) keys("Esc");
+        }
+    }
+}
+
 TEST_F(Ledger, TheSortTextOpensAsNumberAndPrintDetail) {
     station.sql(
         "INSERT INTO genfiles_genacthd (gencode, plscode, subsort, baltype) VALUES ('0100', '10000', '000125', 'C')");
