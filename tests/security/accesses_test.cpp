@@ -28,6 +28,19 @@ TEST_F(Accesses, AUserChangesOnlyTheLevelsThatAdmitThatUser) {
     EXPECT_EQ(sample_levels().insert, 1) << "a record without its check value would be set back";
 }
 
+// The first four bytes of BLAKE2b-256 over the three levels as little-endian 16-bit numbers, six blanks, the padded
+// description, the padded name and two blanks. The list files a record and the form seals it again with the same value.
+TEST_F(Accesses, TheCheckValueNeverChanges) {
+    ACCLEV("Usrlst", "Users", {.insert = 1, .remove = 2, .change = 3});
+    const auto sealed = [&] { return station.value("SELECT recnumb FROM sysfiles_syscol40 WHERE prcname = 'Usrlst'"); };
+    EXPECT_EQ(sealed(), "-1224992469");
+    open(ACCLST);
+    keys("End, Return");
+    fill("Add", "4");
+    press("OK");
+    EXPECT_EQ(sealed(), "197554666");
+}
+
 TEST_F(Accesses, NeitherAnAlteredNorANewRecordCanBeSealed) {
     sample_levels();
     station.sql("UPDATE sysfiles_syscol40 SET dellevl = 9");

@@ -8,14 +8,19 @@ using testing::ElementsAre;
 using Users = WithUsers;
 
 // The code: printf 'secret    ' | argon2 'ZAM password 1.0' -id -t 2 -m 16 -p 1 -l 20 -r
-// The check value: the first four bytes of BLAKE2b-256 over the code, "3", 26 module letters and the padded ID.
+// The check value: the first four bytes of BLAKE2b-256 over the code, the level, 26 module letters and the padded ID.
+// A user without a password is sealed over a code of 20 blanks.
 TEST_F(Users, TheStoredValuesNeverChange) {
     open(USRLST);
-    keys("Ins");
-    fill({{"ID", "ANN"}, {"Password", "secret"}, {"Level", "3"}, {"Modules", "GRP"}});
-    press("OK");
-    EXPECT_THAT(station.query("SELECT lower(hex(pwdcode)), curtime FROM sysfiles_sysusr40"),
-                ElementsAre(Row{"edb352f4809e8e7f5e9e8d8c50df38e2e25cddf6", "1904540719"}));
+    for (const Entries& user : {Entries{{"ID", "ANN"}, {"Password", "secret"}, {"Level", "3"}, {"Modules", "GRP"}},
+                                Entries{{"ID", "CLERK"}, {"Level", "9"}, {"Modules", "G"}}}) {
+        keys("Ins");
+        fill(user);
+        press("OK");
+    }
+    EXPECT_THAT(station.query("SELECT lower(hex(pwdcode)), curtime FROM sysfiles_sysusr40 ORDER BY record_number"),
+                ElementsAre(Row{"edb352f4809e8e7f5e9e8d8c50df38e2e25cddf6", "1904540719"},
+                            Row{"2020202020202020202020202020202020202020", "210072095"}));
 }
 
 TEST_F(Users, WhoSeesWhom) {
