@@ -98,5 +98,24 @@ TEST_F(Payables, ACodeInUseIsRefused) {
     EXPECT_EQ(title(), "Add Vendor  (New)");
 }
 
+TEST_F(Payables, EveryWindowIsReachedFromItsCallerAndHasRoomForItsControls) {
+    // The vendor form's look-ups are its first and second "..." buttons.
+    const std::pair<std::string, std::string> look_ups[] = {{"Vendor Types", "Add Vendor Type  (New)"},
+                                                            {"G/L Accounts", "Add G/L Account  (New)"}};
+    for (int nth = 0; const auto& [list, form] : look_ups) {
+        open(VENLST);
+        EXPECT_EQ(layout_faults(), Texts()) << title();
+        keys("Ins");
+        ASSERT_EQ(title(), "Add Vendor  (New)");
+        EXPECT_EQ(layout_faults(), Texts()) << title();
+        press("...", nth++);
+        ASSERT_EQ(title(), list);
+        EXPECT_EQ(layout_faults(), Texts()) << title();
+        keys("Ins");
+        ASSERT_EQ(title(), form);
+        EXPECT_EQ(layout_faults(), Texts()) << title();
+    }
+}
+
 }  // namespace
 }  // namespace zam::test

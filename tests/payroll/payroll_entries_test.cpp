@@ -92,5 +92,35 @@ TEST_F(PayrollEntries, HoursAreStoredAsTypedWithTheLetterOfTheirPayType) {
     EXPECT_THAT(station.column("SELECT paytype || recnumb FROM prlfiles_prlhstwt"), ElementsAre("R0", "O0"));
 }
 
+TEST_F(PayrollEntries, EveryWindowIsReachedFromItsCallerAndHasRoomForItsControls) {
+    const struct Move {
+        std::string keys, button, title;
+    } employee = {"Ins", "", "Add Employee  (New)"}, entry = {"Ins", "", "Add Payroll Entry  (New)"};
+    const struct {
+        Procedure list;
+        std::vector<Move> moves;
+    } ways[] = {
+        {EMPLST,
+         {employee,
+          {"", "Deductions", "Deductions for Employee"},
+          {"Ins", "", "Add Emp. Ded.  (New)"},
+          {"F2", "", "Deductions"},
+          {"Ins", "", "Add Deduction  (New)"}}},
+        {EMPLST, {employee, {"", "History", "Browse Records"}}},
+        {PWKLST, {entry, {"F2", "", "Employees"}}},
+        {PWKLST, {entry, {"Alt+H", "", "Pay Hours"}, {"Ins", "", "Add "}}},
+        {PWKLST, {entry, {"Alt+D", "", "Ded. for Check"}}},
+    };
+    for (const auto& [list, moves] : ways) {
+        open(list);
+        EXPECT_EQ(layout_faults(), Texts()) << title();
+        for (const auto& [strokes, button, expected_title] : moves) {
+            button.empty() ? keys(strokes) : press(button);
+            ASSERT_EQ(title(), expected_title);
+            EXPECT_EQ(layout_faults(), Texts()) << title();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zam::test
