@@ -15,8 +15,8 @@ void REPEDT() {
             entry("Code", REP::REPCODE, "s4").hint("Code for Sales Rep").at(4, 4),
             entry("Name", REP::REPNAME, "s30").hint("rep name").at(4, 20),
             entry("Commission Rate", REP::COMRATE, "n2").hint("Commission %").at(4, 36),
-            ok_button().at(188, 4),
-            cancel_button().at(188, 20),
+            ok_button().at(124, 4),
+            cancel_button().at(88, 4),
         },
     });
 }
