@@ -67,5 +67,77 @@ TEST_F(ReceivableWindows, AListOpensWithTheFocusOnItsFirstControl) {
     }
 }
 
+// Each search lands on the first row at or after its text, in the order chosen; equal keys end at the last row.
+TEST_F(ReceivableWindows, InvoicesAndReceiptsAreSearchedByTheFieldOfTheirSortOrder) {
+    station.sql(
+        "INSERT INTO ckbfiles_rectrxwk (recnumb, bilcode, trxnumb) VALUES (5, 'ZZ', '1'), (12, 'AB', '2'), "
+        "(30, 'AA', '3');"
+        "INSERT INTO recfiles_recpmtwk (bilcode, trxnumb) VALUES ('ZZ', '1'), ('AB', '2'), ('AA', '3')");
+    const struct {
+        Procedure list;
+        std::string order;
+        std::string text;
+        std::string found;  // its bill-to code
+    } searches[] = {
+        {ARILST, "Entry #", "12", "AB"},   {ARILST, "Entry #", "13", "AA"},    {ARILST, "Bill to #", "AB", "AB"},
+        {ARILST, "Bill to #", "AC", "ZZ"}, {CRWLST, "Bill to #", "AB", "AB"},  {CRWLST, "Entry #", "0", "ZZ"},
+        {CRWLST, "Entry #", "1", "AA"},    {CRWLST, "Checkbook #", "1", "AA"},
+    };
+    for (const auto& [list, order, text, found] : searches) {
+        open(list);
+        choose("Sort by", order);
+        fill("Search for", text);
+        keys("Return");
+        EXPECT_THAT(highlighted(), testing::Contains(found)) << order << " " << text;
+        keys("Esc");
+    }
+}
+
+// As the order form calls it: the customer read by its code, whichever order the user last chose.
+TEST_F(ReceivableWindows, TheCustomerLookUpOpensOnTheCallersCustomerInEachSortOrder) {
+    // Codes, bill-to accounts, names and contacts each in an order of their own, with many equal bill-to accounts.
+    station.sql(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+        "INSERT INTO recfiles_reccushd (cuscode, bilcode, cusname, lstname, fstname) "
+        "SELECT printf('C%02d', i), 'B' || (i % 3), printf('Name %02d', 41 - i), printf('Last %02d', (i * 7) % 41), "
+        "'First' FROM n");
+    std::string picked;
+    for (const char* order : {"Customer #", "Bill to #", "Name", "Contact Name"}) {
+        open(CUSLST);
+        choose("Sort by", order);
+        keys("Esc");
+        open([&] {
+            const OpenFiles files{RECCUSHD};
+            fetch(CUS::KEY1, {String(6, "C17")});
+            call(CUSLST, Request::select);
+            picked = CUS::CUSCODE.text() + " " + CUS::CUSNAME.text();
+        });
+        EXPECT_EQ(value("Sort by"), order);
+        EXPECT_EQ(highlighted().at(0), "C17") << order;
+        keys("Return");
+        EXPECT_EQ(response(), Response::completed);
+        EXPECT_EQ(picked, "C17 Name 24") << order;
+    }
+}
+
+TEST_F(ReceivableWindows, ARemarkKeepsItsWholeTextAndIsNamedByItsCustomer) {
+    station.sql("INSERT INTO recfiles_reccushd (cuscode, bilcode) VALUES ('C1', 'B1')");
+    const std::string text = std::string(300, 'a') + std::string(400, 'b');
+    open(CUSLST);
+    keys("Return, Alt+R, Ins");
+    fill({{"Type", "GEN"}, {"Remarks", text}});
+    press("OK");
+    EXPECT_EQ(station.value("SELECT remdata FROM recfiles_reccusre"), text);
+    EXPECT_EQ(highlighted().at(2), text.substr(0, 255));
+    keys("Ins");
+    fill("Type", "GEN");
+    press("OK");
+    EXPECT_THAT(answer("Duplicate Key Error"), testing::HasSubstr("Cre:Key1"));
+    press("Cancel");
+    answer("Update Cancelled", "No");
+    keys("Del");
+    EXPECT_EQ(title(), "Delete Remark  (C1)");
+}
+
 }  // namespace
 }  // namespace zam::test
