@@ -93,6 +93,26 @@ TEST_F(ReceivableWindows, InvoicesAndReceiptsAreSearchedByTheFieldOfTheirSortOrd
     }
 }
 
+TEST_F(ReceivableWindows, ANewInvoiceRefusedAsADuplicateKeepsItsLinesUntilItIsSaved) {
+    station.sql("INSERT INTO ckbfiles_rectrxwk (recnumb, bilcode, trxnumb) VALUES (1, 'B1', 'T1')");
+    open(ARILST);
+    keys("Ins");
+    fill({{"Cus.", "B1"}, {"Trx #", "T1"}});
+    press("Apply");
+    keys("Ins");
+    fill("Amount", "25");
+    keys("Return, Esc");
+    press("OK");
+    EXPECT_THAT(answer("Duplicate Key Error"), testing::HasSubstr("Rtw:Key2"));
+    EXPECT_EQ(focus(), "Cus.");
+    fill("Trx #", "T2");
+    press("OK");
+    EXPECT_EQ(title(), "A/R Invoices");
+    EXPECT_EQ(station.column("SELECT trxnumb || ':' || aplamnt FROM ckbfiles_rectrxwk JOIN recfiles_recgapwk "
+                             "USING (recnumb)"),
+              Row{"T2:25.0"});
+}
+
 // As the order form calls it: the customer read by its code, whichever order the user last chose.
 TEST_F(ReceivableWindows, TheCustomerLookUpOpensOnTheCallersCustomerInEachSortOrder) {
     // Codes, bill-to accounts, names and contacts each in an order of their own, with many equal bill-to accounts.
