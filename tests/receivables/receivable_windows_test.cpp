@@ -67,6 +67,23 @@ TEST_F(ReceivableWindows, AListOpensWithTheFocusOnItsFirstControl) {
     }
 }
 
+TEST_F(ReceivableWindows, ARemarkWaitsForTheCodeOfANewCustomer) {
+    open(CUSLST);
+    keys("Ins, Alt+R, Ins");
+    fill("Type", "GEN");
+    press("OK");
+    EXPECT_THAT(answer("No Customer Code"), testing::HasSubstr("code"));
+    EXPECT_EQ(title(), "Add Remark  (New)");
+    press("Cancel");
+    answer("Update Cancelled", "No");
+    keys("Esc");
+    fill("Code", "C1");
+    keys("Alt+R, Ins");
+    fill("Type", "GEN");
+    press("OK");
+    EXPECT_EQ(station.column("SELECT cuscode || '/' || remtype FROM recfiles_reccusre"), Row{"C1/GEN"});
+}
+
 // Each search lands on the first row at or after its text, in the order chosen; equal keys end at the last row.
 TEST_F(ReceivableWindows, InvoicesAndReceiptsAreSearchedByTheFieldOfTheirSortOrder) {
     station.sql(
