@@ -45,6 +45,7 @@ void CRWLST() {
         .update = CRWEDT,
         .texts = unmarked_prompts,
         .tab_order = {search, list, sort},
+        .opens_in_search = true,
     });
 }
 

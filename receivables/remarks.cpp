@@ -7,7 +7,15 @@ void date_today_if_blank() {
     if (CRE::LSTDATE.blank()) CRE::LSTDATE = rt_today();
 }
 
+// A remark under a blank code would belong to no customer, since a customer always has one.
+void refuse_without_customer() {
+    if (CRE::CUSCODE.blank()) {
+        throw Refusal("No Customer Code", "Give the customer a code before adding a remark to it.");
+    }
+}
+
 void CREEDT() {
+    const bool adding = GLOBALREQUEST == Request::insert;
     const LookUp types{RTYLST, RTY::KEY1, RTY::REMDESC, "s20", "Look up Remark Type"};
     update_form({
         .name = "creedt",
@@ -25,6 +33,7 @@ void CREEDT() {
             ok_button().at(188, 4),
             cancel_button().at(188, 20),
         },
+        .on_write = [adding] { if (adding) refuse_without_customer(); },
     });
 }
 
