@@ -43,14 +43,18 @@ void how_to_use_help() {
         {"Ctrl+Tab, Ctrl+F6", "Go to the next window"},
         {"Alt+F1", "Open the help topics"},
     };
-    Controls controls;
-    int y = 6;
+    // Two blocks of lines rather than a control for each, so that the window fits a small or magnified screen.
+    std::string key_lines;
+    std::string meaning_lines;
     for (const auto& [key, meaning] : keys) {
-        controls.push_back(label(key).font({.bold = true}).at(8, y));
-        controls.push_back(label(meaning).at(76, y));
-        y += 12;
+        key_lines += std::string(key_lines.empty() ? "" : "\n") + key;
+        meaning_lines += std::string(meaning_lines.empty() ? "" : "\n") + meaning;
     }
-    controls.push_back(ok_button("Close").at(104, y + 6));
+    const Controls controls = {
+        label(key_lines).font({.bold = true}).at(8, 6),
+        label(meaning_lines).at(76, 6),
+        ok_button("Close").at(104, 102),
+    };
     plain_window({.title = "How to Use Help", .controls = controls});
 }
 

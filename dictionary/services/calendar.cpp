@@ -14,6 +14,7 @@ const int last_date = rt_date(12, 31, 9999);
 class Calendar {
 public:
     explicit Calendar(int date) {
+        // Wide enough for the widest day's name, so that the seven columns come out equal.
         for (int day = 0; day < 7; ++day) {
             grid_.columns.push_back({rt_weekday_name(day).substr(0, 3), 20, "n_2b", Align::center});
         }

@@ -16,13 +16,16 @@ namespace {
 using Kind = ControlTraits::Kind;
 
 // A text of wide letters that outgrows its picture's width ends in dots, as in a list, and not in half a letter.
+// A text of several lines is measured as a whole, and so shown as it is.
 class ElidingLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
 private:
     void paintEvent(QPaintEvent* event) override {
-        if (fontMetrics().horizontalAdvance(text()) <= width()) return QLabel::paintEvent(event);
+        if (text().contains('\n') || fontMetrics().horizontalAdvance(text()) <= width()) {
+            return QLabel::paintEvent(event);
+        }
         QPainter(this).drawText(rect(), alignment(), fontMetrics().elidedText(text(), Qt::ElideRight, width()));
     }
 };
