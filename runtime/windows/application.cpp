@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
 #include <iostream>
 #include <map>
@@ -36,6 +37,19 @@ struct Style : QProxyStyle {
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_FocusFrameHMargin) return 4;
         return metric == PM_HeaderMargin ? 4 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // The bar's buttons are flat, and cheap to draw at the start, but raised where the pointer or the focus is.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == CE_PushButtonBevel && button && button->features & QStyleOptionButton::Flat &&
+            option->state & (State_HasFocus | State_MouseOver)) {
+            QStyleOptionButton raised(*button);
+            raised.features &= ~QStyleOptionButton::Flat;
+            return QProxyStyle::drawControl(element, &raised, painter, widget);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSaveFile>
@@ -45,15 +46,17 @@ public:
                                 .arg(square.height());
         QPixmap pixmap;
         if (QPixmapCache::find(key, &pixmap)) return pixmap;
-        const QString saved = cache_folder() + key + ".png";
-        if (!pixmap.load(saved, "PNG") || pixmap.size() != square) {
-            pixmap = QPixmap(square);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            paint(&painter, pixmap.rect(), mode, state);
+        const QString saved = cache_folder() + key + ".argb";
+        QImage image = kept(saved, square);
+        if (image.isNull()) {
+            image = QImage(square, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            paint(&painter, image.rect(), mode, state);
             painter.end();
-            keep(pixmap, saved);
+            keep(image, saved);
         }
+        pixmap = QPixmap::fromImage(std::move(image));
         QPixmapCache::insert(key, pixmap);
         return pixmap;
     }
@@ -75,12 +78,24 @@ private:
         return folder;
     }
 
+    // Kept as bare pixels, which read back far faster than any image format.
+    static QImage kept(const QString& path, const QSize& size) {
+        QFile file(path);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        if (!file.open(QIODevice::ReadOnly) || file.size() != image.sizeInBytes()) return {};
+        if (file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes()) return {};
+        return image;
+    }
+
     // Written whole or not at all, as two starts may draw the same icon at once. A cache that cannot be written
     // only costs the next start the drawing.
-    static void keep(const QPixmap& pixmap, const QString& path) {
+    static void keep(const QImage& image, const QString& path) {
         if (!QDir().mkpath(cache_folder())) return;
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && pixmap.save(&file, "PNG")) file.commit();
+        if (!file.open(QIODevice::WriteOnly)) return;
+        if (file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes()) {
+            file.commit();
+        }
     }
 
     Icon icon_;

@@ -66,6 +66,7 @@ public:
             button->setIcon(icon_for(traits.icon));
             button->setIconSize({pixels(12), pixels(12)});
             button->setStatusTip(qt(traits.hint));
+            button->setFlat(true);
         }
         connect(button, &QPushButton::clicked, this, [this, &listener] { listener.post_accepted(*this); });
         widget = button;
