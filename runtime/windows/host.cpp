@@ -1,6 +1,7 @@
 #include "runtime/windows/host.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -87,6 +88,9 @@ public:
         connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
             if (window == widget_.get()) listener_.post(Event::gained_focus);
         });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && widget_ && widget_->isAncestorOf(now)) bring_into_view(*now);
+        });
     }
 
     ~ChildHost() override {
@@ -122,6 +126,20 @@ private:
                 this, [this] { note_place(); }, Qt::QueuedConnection);
         }
         return HostOf::eventFilter(target, event);
+    }
+
+    // A window larger than the frame's inside, as on a low screen or at a large scale, leaves part of it out of
+    // sight: the area scrolls so that whoever works by keys sees where the focus went.
+    void bring_into_view(const QWidget& focus) {
+        const QRect room = area_->viewport()->rect();
+        const QRect wanted(focus.mapTo(area_->viewport(), QPoint()), focus.size());
+        const auto scroll = [](QScrollBar* bar, int low, int high, int room_low, int room_high) {
+            // The start of the control counts more than its end, when both do not fit.
+            if (high > room_high) bar->setValue(bar->value() + std::min(high - room_high, low - room_low));
+            if (low < room_low) bar->setValue(bar->value() - (room_low - low));
+        };
+        scroll(area_->horizontalScrollBar(), wanted.left(), wanted.right(), room.left(), room.right());
+        scroll(area_->verticalScrollBar(), wanted.top(), wanted.bottom(), room.top(), room.bottom());
     }
 
     void note_place() {

@@ -1,5 +1,7 @@
 // What all windows have in common: keys, focus and layout.
 #include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QTableView>
 #include <QTest>
 #include <random>
@@ -113,6 +115,24 @@ TEST_F(Windows, ControlsNeverOverlapWhereverTheyWishToBe) {
         show(controls);
         EXPECT_THAT(layout_faults(), IsEmpty()) << "window " << window;
         click_close_box();
+    }
+}
+
+TEST_F(Windows, AWindowLargerThanTheFrameScrollsToWhereTheFocusGoes) {
+    show({entry("Near", first, "s10").at(4, 4), entry("Far", second, "s10").at(400, 300)});
+    auto* frame = qobject_cast<QMainWindow*>(QApplication::activeWindow());
+    ASSERT_NE(frame, nullptr);
+    frame->resize(420, 320);
+    settle();
+    const QWidget* inside = frame->findChild<QMdiArea*>()->viewport();
+    const auto in_sight = [&] {
+        const QWidget* focus = QApplication::focusWidget();
+        return inside->rect().contains(QRect(focus->mapTo(inside, QPoint()), focus->size()));
+    };
+    for (const char* name : {"Far", "Near", "Far"}) {
+        keys("Tab");
+        EXPECT_EQ(focus(), name);
+        EXPECT_TRUE(in_sight()) << name;
     }
 }
 
