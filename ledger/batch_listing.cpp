@@ -6,6 +6,8 @@ namespace zam {
 void BCHPRT() {
     Real debits;
     Real credits;
+    RunningTotal debit_total(debits);
+    RunningTotal credit_total(credits);
     const Band header{
         {500, 500, 7500, 990},
         {
@@ -54,8 +56,8 @@ void BCHPRT() {
         .lines_per_tick = 10000,
         .layout = {header, {500, 1510, 7500, 7958}, line, footer},
         .after_line = [&] {
-            debits += GTW::DBTAMNT;
-            credits += GTW::CRDAMNT;
+            debit_total.add(GTW::DBTAMNT);
+            credit_total.add(GTW::CRDAMNT);
         },
     });
 }

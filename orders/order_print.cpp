@@ -74,7 +74,8 @@ void PRTORD() {
     Real total;
     const Step read_company_and_add_up = [&] {
         fetch_first(RECSTDHD);
-        lines.for_each([&] { total += extended_price(); });
+        RunningTotal sum(total);
+        lines.for_each([&] { sum.add(extended_price()); });
     };
     report({
         .title = "Order " + SHD::ORDNUMB.text(),

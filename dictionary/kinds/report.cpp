@@ -1,6 +1,7 @@
 #include "dictionary/kinds/report.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "dictionary/kinds/plain_window.h"
 #include "dictionary/services/printer.h"
@@ -117,6 +118,13 @@ private:
 }  // namespace
 
 void report(const Listing& declaration) { Reporter(declaration).run(); }
+
+void RunningTotal::add(double amount) {
+    const double sum = sum_ + amount;
+    lost_ += std::abs(sum_) >= std::abs(amount) ? (sum_ - sum) + amount : (amount - sum) + sum_;
+    sum_ = sum;
+    shown_ = sum_ + lost_;
+}
 
 ReportItem report_date() { return printed(Picture("d1").format(rt_today())); }
 

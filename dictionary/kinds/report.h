@@ -22,6 +22,20 @@ struct Listing {
 // Answers "completed" only if every line was printed. Anything less leaves no job and no file.
 ZAM_API void report(const Listing& declaration);
 
+// Adds up a report's amounts. A plain running sum drifts by cents once it reaches the billions over a few thousand
+// lines; this one keeps what each addition rounds off and stays as close to the exact sum as a Real can be.
+class ZAM_API RunningTotal {
+public:
+    // Shows the sum in `shown`, which starts from 0.
+    explicit RunningTotal(Real& shown) : shown_(shown) { shown_ = 0; }
+    void add(double amount);
+
+private:
+    Real& shown_;
+    double sum_ = 0;
+    double lost_ = 0;
+};
+
 // Today's date and the company name, as most page headers have them.
 ZAM_API ReportItem report_date();
 ZAM_API ReportItem company_name();

@@ -70,6 +70,10 @@ private:
     bool started_ = false;
 };
 
+// A disk that fills up can take part of a write and give no reason; trying the rest fails with one. Data that a
+// second try takes is written all the same.
+bool flushed(QFile& file) { return file.flush() || file.flush(); }
+
 // Written under a hidden name, which it gives up only once it is whole.
 class PdfFile : public Destination {
 public:
@@ -96,7 +100,7 @@ public:
 
     std::string finish() override {
         press_->finish();
-        if (sink_.failed || !file_.flush()) fail();
+        if (sink_.failed || !flushed(file_)) fail();
         const QString stem = "reports/" + title_.toLower().remove('/').replace(QRegularExpression("[^a-z0-9]+"), "-") +
                              QDateTime::currentDateTime().toString("-yyyyMMdd-HHmmss");
         for (int copy = 1;; ++copy) {
@@ -113,7 +117,14 @@ private:
         explicit Sink(QFile& file) : file(file) { open(WriteOnly); }
         qint64 readData(char*, qint64) override { return -1; }
         qint64 writeData(const char* data, qint64 size) override {
-            failed = failed || file.write(data, size) != size;
+            for (qint64 done = 0; !failed && done < size;) {
+                const qint64 written = file.write(data + done, size - done);
+                if (written <= 0) {
+                    failed = true;
+                    flushed(file);  // only for the reason
+                }
+                done += written;
+            }
             return size;
         }
         QFile& file;

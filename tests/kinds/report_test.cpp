@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include "tests/kinds/shop.h"
@@ -128,7 +129,8 @@ TEST_F(Reporting, WhatCannotBePrintedOrSavedIsSaidSo) {
     setrlimit(RLIMIT_FSIZE, &tight);
     print();
     setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_THAT(answer("Report Error"), HasSubstr("could not be saved"));
+    EXPECT_THAT(answer("Report Error"),
+                HasSubstr("could not be saved in " + fs::absolute("reports").string() + ": " + std::strerror(EFBIG)));
     expect_nothing_printed();
 }
 

@@ -164,6 +164,16 @@ TEST_F(Ledger, TheBatchListingCarriesItsTotalsFromPageToPage) {
     EXPECT_THAT(pages[1], HasSubstr("Line 40 Totals: Debits 4.00 Credits 80.00"));
 }
 
+// Added up plainly, both totals of these lines would be a cent too high.
+TEST_F(Ledger, TheBatchTotalsStayRightToTheCentInTheBillions) {
+    station.sql(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4933) "
+        "INSERT INTO genfiles_gentrxwk (gencode, dbtamnt, crdamnt) SELECT '0100', 9999999.33, 9999999.91 FROM n");
+    open(GENBCH);
+    keys("F6");
+    EXPECT_THAT(saved_report().back(), testing::EndsWith("Totals: Debits 49329996694.89 Credits 49329999556.03"));
+}
+
 TEST_F(Ledger, TheAccountListingShowsWhatTheCodesMean) {
     station.sql(
         "INSERT INTO genfiles_genprohd (procode, prodesc) VALUES ('N', 'North');"

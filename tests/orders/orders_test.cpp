@@ -82,6 +82,17 @@ TEST_F(Orders, EveryPageHasTheWholeTotalAndAnEmptyOrderPrintsNothing) {
     EXPECT_THAT(pages, Each(AllOf(HasSubstr("North Office"), HasSubstr("Total 82.00"))));
 }
 
+// Added up plainly, the total would be a cent too high.
+TEST_F(Orders, TheTotalOfALargeOrderIsRightToTheCent) {
+    new_order();
+    station.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 205)
+        INSERT INTO slsfiles_slsorddt (ordnumb, ordline, ordquan, invpric)
+        SELECT '000001', printf('%3d', i), 9999, 999999.97 FROM n)");
+    press("Print");
+    EXPECT_THAT(saved_report(), Each(HasSubstr("Total 2049794938506.15")));
+}
+
 TEST_F(Orders, ANumberIsUsedUpByACancelledOrderButNotByAFailure) {
     station.sql("INSERT INTO slsfiles_slsordhd (ordnumb) VALUES ('000000'), ('000007'), ('000008')");
     open(ORDLST);
