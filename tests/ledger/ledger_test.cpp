@@ -63,7 +63,7 @@ TEST_F(Ledger, ABatchLineTakesItsAccountAndSourceFromTheirListsAndPostLeavesIt) 
 TEST_F(Ledger, EveryWindowIsReachedByKeyAndHasRoomForItsControls) {
     const struct {
         Procedure list;
-        Entries keys_and_titles;
+        std::vector<Move> moves;
     } ways[] = {
         {GENLST, {{"Ins", "Add G/L Account  (New)"}, {"Alt+H", "Transactions"}, {"Ins", "Add Transaction  (New)"}}},
         {PROLST, {{"Ins", "Add Profit Center  (New)"}}},
@@ -73,15 +73,7 @@ TEST_F(Ledger, EveryWindowIsReachedByKeyAndHasRoomForItsControls) {
           {"Shift+Tab, F2", "G/L Source Codes"},
           {"Ins", "Add G/L Source  (New)"}}},
     };
-    for (const auto& [list, keys_and_titles] : ways) {
-        open(list);
-        EXPECT_EQ(layout_faults(), Texts()) << title();
-        for (const auto& [strokes, expected_title] : keys_and_titles) {
-            keys(strokes);
-            EXPECT_EQ(title(), expected_title);
-            EXPECT_EQ(layout_faults(), Texts()) << title();
-        }
-    }
+    for (const auto& [list, moves] : ways) walk(list, moves);
 }
 
 TEST_F(Ledger, EachListEnablesItsButtonsByItsOwnLevels) {

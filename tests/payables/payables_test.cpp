@@ -100,21 +100,11 @@ TEST_F(Payables, ACodeInUseIsRefused) {
 
 TEST_F(Payables, EveryWindowIsReachedFromItsCallerAndHasRoomForItsControls) {
     // The vendor form's look-ups are its first and second "..." buttons.
-    const std::pair<std::string, std::string> look_ups[] = {{"Vendor Types", "Add Vendor Type  (New)"},
-                                                            {"G/L Accounts", "Add G/L Account  (New)"}};
-    for (int nth = 0; const auto& [list, form] : look_ups) {
-        open(VENLST);
-        EXPECT_EQ(layout_faults(), Texts()) << title();
-        keys("Ins");
-        ASSERT_EQ(title(), "Add Vendor  (New)");
-        EXPECT_EQ(layout_faults(), Texts()) << title();
-        press("...", nth++);
-        ASSERT_EQ(title(), list);
-        EXPECT_EQ(layout_faults(), Texts()) << title();
-        keys("Ins");
-        ASSERT_EQ(title(), form);
-        EXPECT_EQ(layout_faults(), Texts()) << title();
-    }
+    walk(VENLST,
+         {{"Ins", "Add Vendor  (New)"}, {.title = "Vendor Types", .button = "..."}, {"Ins", "Add Vendor Type  (New)"}});
+    walk(VENLST, {{"Ins", "Add Vendor  (New)"},
+                  {.title = "G/L Accounts", .button = "...", .nth = 1},
+                  {"Ins", "Add G/L Account  (New)"}});
 }
 
 }  // namespace

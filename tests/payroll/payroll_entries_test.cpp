@@ -93,33 +93,24 @@ TEST_F(PayrollEntries, HoursAreStoredAsTypedWithTheLetterOfTheirPayType) {
 }
 
 TEST_F(PayrollEntries, EveryWindowIsReachedFromItsCallerAndHasRoomForItsControls) {
-    const struct Move {
-        std::string keys, button, title;
-    } employee = {"Ins", "", "Add Employee  (New)"}, entry = {"Ins", "", "Add Payroll Entry  (New)"};
+    const Move employee = {"Ins", "Add Employee  (New)"};
+    const Move entry = {"Ins", "Add Payroll Entry  (New)"};
     const struct {
         Procedure list;
         std::vector<Move> moves;
     } ways[] = {
         {EMPLST,
          {employee,
-          {"", "Deductions", "Deductions for Employee"},
-          {"Ins", "", "Add Emp. Ded.  (New)"},
-          {"F2", "", "Deductions"},
-          {"Ins", "", "Add Deduction  (New)"}}},
-        {EMPLST, {employee, {"", "History", "Browse Records"}}},
-        {PWKLST, {entry, {"F2", "", "Employees"}}},
-        {PWKLST, {entry, {"Alt+H", "", "Pay Hours"}, {"Ins", "", "Add "}}},
-        {PWKLST, {entry, {"Alt+D", "", "Ded. for Check"}}},
+          {.title = "Deductions for Employee", .button = "Deductions"},
+          {"Ins", "Add Emp. Ded.  (New)"},
+          {"F2", "Deductions"},
+          {"Ins", "Add Deduction  (New)"}}},
+        {EMPLST, {employee, {.title = "Browse Records", .button = "History"}}},
+        {PWKLST, {entry, {"F2", "Employees"}}},
+        {PWKLST, {entry, {"Alt+H", "Pay Hours"}, {"Ins", "Add "}}},
+        {PWKLST, {entry, {"Alt+D", "Ded. for Check"}}},
     };
-    for (const auto& [list, moves] : ways) {
-        open(list);
-        EXPECT_EQ(layout_faults(), Texts()) << title();
-        for (const auto& [strokes, button, expected_title] : moves) {
-            button.empty() ? keys(strokes) : press(button);
-            ASSERT_EQ(title(), expected_title);
-            EXPECT_EQ(layout_faults(), Texts()) << title();
-        }
-    }
+    for (const auto& [list, moves] : ways) walk(list, moves);
 }
 
 }  // namespace

@@ -181,6 +181,16 @@ void Screen::settle() {
 
 void Screen::interrupt(Step action) { QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection); }
 
+void Screen::walk(const Procedure& list, const std::vector<Move>& moves) {
+    open(list);
+    EXPECT_EQ(layout_faults(), Texts()) << title();
+    for (const Move& move : moves) {
+        move.button.empty() ? keys(move.keys) : press(move.button, move.nth);
+        ASSERT_EQ(title(), move.title);
+        EXPECT_EQ(layout_faults(), Texts()) << title();
+    }
+}
+
 void Screen::open(const Procedure& procedure, Request request) {
     if (!std::exchange(framed_, true)) {
         rt_start_thread([] { run_window("", {.kind = WindowKind::frame, .place = {0, 0, 640, 360}}); });

@@ -19,6 +19,15 @@ namespace zam::test {
 using Texts = std::vector<std::string>;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
+// One step on the way from a list to the windows it opens: keys, or else a button, and the title of the window they
+// bring to the front.
+struct Move {
+    std::string keys;
+    std::string title;
+    std::string button = {};
+    int nth = 0;
+};
+
 class Screen {
 public:
     // Nobody has signed in: the no-security user, at level 0.
@@ -28,6 +37,8 @@ public:
 
     // Starts a procedure in a thread of its own, in an empty frame.
     void open(const Procedure& procedure, Request request = Request::none);
+    // Opens the list and makes the moves, checking each window's title and that its controls have room.
+    void walk(const Procedure& list, const std::vector<Move>& moves);
     // The same without a frame, as the program starts.
     void start(const Procedure& procedure, Request request = Request::none);
     // How the procedure that ended last did.
