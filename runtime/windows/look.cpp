@@ -24,7 +24,7 @@ double unit() {
 }
 
 // Draws an icon only when it is shown, and then at the very size and scale of the screen. Drawing the bar's icons
-// from their outlines took a fifth of the start, so each drawing is kept: in memory for repaints, and in the user's
+// from their outlines took a sixth of the start, so each drawing is kept: in memory for repaints, and in the user's
 // cache folder for the next start, under a name that changes with the outline, the colour and the size.
 class TintedSvg : public QIconEngine {
 public:
