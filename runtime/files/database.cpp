@@ -56,9 +56,11 @@ Error error_for(int result, int system_error) {
     return Error::driver;
 }
 
+constexpr const char* damaged_text = "zam.db is damaged; restore it from a backup";
+
 std::string text_for(int result, sqlite3* connection) {
     if (result == SQLITE_READONLY_DBMOVED) return "zam.db was moved or replaced while in use; start ZAM again";
-    if ((result & 0xFF) == SQLITE_CORRUPT) return "zam.db is damaged; restore it from a backup";
+    if ((result & 0xFF) == SQLITE_CORRUPT) return damaged_text;
     if ((result & 0xFF) == SQLITE_IOERR) return "zam.db could not be read or written; check the disk and the network";
     return sqlite3_errmsg(connection);
 }
@@ -81,6 +83,7 @@ std::vector<Cells> Database::read(const std::string& sql, const Cells& values) {
 }
 
 int Database::write(const std::string& sql, const Cells& values) {
+    refuse_if_damaged();
     if (state_ == State::writing) {
         require_live_transaction();
     } else {
@@ -99,6 +102,7 @@ void Database::begin() {
 }
 
 void Database::commit() {
+    refuse_if_damaged();
     require_live_transaction();
     run("COMMIT");
     state_ = State::idle;
@@ -124,6 +128,11 @@ void Database::close() {
     state_ = State::idle;
 }
 
+void Database::let_go() {
+    close();
+    damaged_ = false;
+}
+
 void Database::connect() {
     if (connection_) return;
     try {
@@ -146,6 +155,7 @@ void Database::connect() {
 }
 
 void Database::prepare_to_write() {
+    refuse_if_damaged();
     // A reader that asks to write is refused at once, where a new writer waits its turn.
     if (state_ == State::reading) rollback();
     // The file may have become writable since it was opened.
@@ -158,6 +168,10 @@ void Database::require_live_transaction() {
     if (sqlite3_get_autocommit(connection_)) {
         throw FileError({Error::driver, "", "the transaction was undone by an earlier error", SQLITE_ABORT});
     }
+}
+
+void Database::refuse_if_damaged() const {
+    if (damaged_) throw FileError({Error::driver, "", damaged_text, SQLITE_CORRUPT});
 }
 
 std::vector<Cells> Database::run(const std::string& sql, const Cells& values) {
@@ -185,6 +199,7 @@ std::vector<Cells> Database::run(const std::string& sql, const Cells& values) {
 void Database::fail(int result) {
     // When a commit fails, sqlite3_system_errno still tells of some earlier failure.
     const Error error = error_for(result, errno);
+    if ((result & 0xFF) == SQLITE_CORRUPT) damaged_ = true;
     throw FileError({error, "", text_for(result, connection_), result});
 }
 

@@ -38,6 +38,8 @@ public:
     // While on, reads share one read transaction, which turning it off ends.
     void share_reads(bool on);
     void close();
+    // Closes, and lets the next data set be written even if this one was found damaged.
+    void let_go();
 
 private:
     enum class State { idle, reading, writing };
@@ -45,6 +47,7 @@ private:
     void connect();
     void prepare_to_write();
     void require_live_transaction();
+    void refuse_if_damaged() const;
     std::vector<Cells> run(const std::string& sql, const Cells& values = {});
     [[noreturn]] void fail(int result);
     static int wait_for_lock(void* self, int attempts);
@@ -53,6 +56,8 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     State state_ = State::idle;
     bool sharing_ = false;
+    // Once any statement has found the file damaged, writing more into it could only spread the damage.
+    bool damaged_ = false;
     std::chrono::steady_clock::time_point waiting_since_;
 };
 

@@ -111,7 +111,7 @@ Error rt_build_keys(File& file) {
 
 void rt_close_data_set() {
     for (File* file : rt_files()) rt_close_file(*file);
-    Database::instance().close();
+    Database::instance().let_go();
 }
 
 Error rt_get_by_key(const Key& key) {

@@ -97,6 +97,46 @@ TEST_F(DataSet, WhenDamagedIsReportedAndNeverReplaced) {
     }
 }
 
+TEST_F(DataSet, OnceFoundDamagedTakesNoMoreWritesButStillReads) {
+    open_files();
+    for (int i = 0; i < 300; ++i) must(add_item(std::to_string(i), std::string(20, 'x')));
+    must(rt_add_record(log));
+    const auto page = [](const char* table) {
+        return std::stoi(
+            AnotherStation().value(std::string("SELECT rootpage FROM sqlite_schema WHERE name = '") + table + "'"));
+    };
+    const int page_size = std::stoi(AnotherStation().value("PRAGMA page_size"));
+    const int items_root = page("test_items");
+    rt_close_data_set();
+    {
+        // A page type that no page has.
+        std::fstream file("zam.db", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff{items_root - 1} * page_size);
+        file.put('\x01');
+    }
+    const std::string damaged = stored_bytes();
+
+    must(rt_open_file(items));
+    must(rt_open_file(log));
+    EXPECT_EQ(rt_next_record(items), Error::driver);
+    EXPECT_THAT(rt_error_text(), HasSubstr("damaged"));
+
+    // The log's own pages are sound, but nothing is written anywhere any more.
+    EXPECT_EQ(rt_add_record(log), Error::driver);
+    EXPECT_THAT(rt_error_text(), HasSubstr("damaged"));
+    EXPECT_THROW(Transaction(), FileError);
+    EXPECT_EQ(rt_add_record(items), Error::driver);
+    EXPECT_TRUE(stored_bytes() == damaged);
+
+    rt_set_file_order(log);
+    EXPECT_EQ(rt_next_record(log), Error::none);
+
+    // Another data set is another matter.
+    const TemporaryDataSet sound;
+    open_files();
+    EXPECT_EQ(add_item("A"), Error::none);
+}
+
 TEST_F(DataSet, KeepsATableOfAnotherShapeAsItIs) {
     for (const char* change : {"ADD COLUMN extra TEXT", "DROP COLUMN price", "RENAME COLUMN name TO title"}) {
         SCOPED_TRACE(change);
