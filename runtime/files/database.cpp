@@ -180,7 +180,9 @@ std::vector<Cells> Database::run(const std::string& sql, const Cells& values) {
     if (!statement) {
         if (const int result = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr)) fail(result);
     }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> reset(statement, sqlite3_reset);
+    // The values are bound without copies, so the kept statement must let go of them before the caller's do.
+    const auto let_go = [](sqlite3_stmt* used) { sqlite3_reset(used), sqlite3_clear_bindings(used); };
+    const std::unique_ptr<sqlite3_stmt, decltype(let_go)> reset(statement, let_go);
     for (int i = 0; i < std::ssize(values); ++i) {
         if (const int result = std::visit(Binder{statement, i + 1}, values[i])) fail(result);
     }
