@@ -9,8 +9,11 @@ namespace zam {
 bool call(const Procedure& procedure, Request request) {
     GLOBALREQUEST = request;
     GLOBALRESPONSE = Response::none;
+    // A procedure that throws before it takes its request must not leave it to whoever is called next.
+    const struct Restore {
+        ~Restore() { GLOBALREQUEST = Request::none; }
+    } restore;
     procedure();
-    GLOBALREQUEST = Request::none;
     return GLOBALRESPONSE == Response::completed;
 }
 

@@ -1,11 +1,18 @@
 #include "runtime/threads/threads.h"
 
+#include <cxxabi.h>
+
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
 #include <list>
+#include <memory>
 #include <stdexcept>
 
 #include "runtime/files/driver.h"
+#include "runtime/printing/report.h"
 #include "runtime/threads/fiber.h"
 #include "runtime/threads/scheduler.h"
 
@@ -24,14 +31,29 @@ void halt(std::string text) {
     QCoreApplication::exit(1);
 }
 
+// Of the exception being handled: "zam::Refusal".
+std::string name_of_current_exception() {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type) return "an unknown exception";
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status),
+                                                      std::free);
+    return status == 0 && name ? name.get() : type->name();
+}
+
+// Whatever a procedure lets escape ends the program with words, never by std::terminate.
 void run_to_end(const Step& procedure) {
     try {
         if (!stopping) procedure();
     } catch (const Unwind&) {
     } catch (const FileError&) {
         halt(rt_error_text());
+    } catch (const PrintError& error) {
+        halt("Internal error: a report that was not caught: " + error.reason);
     } catch (const std::exception& error) {
         halt(std::string("Internal error: ") + error.what());
+    } catch (...) {
+        halt("Internal error: " + name_of_current_exception() + " was not caught");
     }
 }
 
@@ -78,8 +100,29 @@ void rt_stop_threads() {
 
 int rt_thread() { return running ? running->number : 0; }
 
+namespace {
+
+// Why the running thread must not wait now, if it must not.
+const char* misplaced_wait() {
+    if (!running) return "a wait outside a thread";
+    if (rt_in_transaction()) return "a wait inside a transaction";
+    // Every fiber shares the exceptions under way, so none may be left waiting inside one.
+    if (std::uncaught_exceptions() > 0) return "a wait inside a destructor";
+    if (std::current_exception()) return "a wait inside a catch block";
+    return nullptr;
+}
+
+}  // namespace
+
 void scheduler::wait_until(const Condition& ready) {
-    if (!running || rt_in_transaction()) throw std::logic_error("a wait outside a thread or inside a transaction");
+    if (const char* misplaced = misplaced_wait()) {
+        // While an exception unwinds the stack, throwing another would end the program by std::terminate.
+        if (std::uncaught_exceptions() > 0) {
+            std::cerr << "Internal error: " << misplaced << '\n';
+            std::_Exit(1);
+        }
+        throw std::logic_error(misplaced);
+    }
     if (ready()) return;
     if (!stopping) {
         const KeptRecords records;
