@@ -1,6 +1,7 @@
 #include "dictionary/kinds/browse.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "dictionary/kinds/locating.h"
 #include "dictionary/kinds/paging.h"
@@ -12,12 +13,18 @@ namespace {
 
 Align usual_alignment(const Picture& picture) { return picture.right_aligned() ? Align::right : Align::left; }
 
+// The drop list stores what it shows cut to its variable, so that must hold every name whole.
+std::size_t longest_name(const std::vector<SortOrder>& orders) {
+    return std::ranges::max(orders | std::views::transform([](const SortOrder& order) { return order.name.size(); }));
+}
+
 class Browser {
 public:
     explicit Browser(const Browse& declaration)
         : browse_(declaration),
           file_(declaration.orders.at(0).key.file()),
-          pager_(records(), [this] { return cells(); }) {}
+          pager_(records(), [this] { return cells(); }),
+          order_name_(longest_name(declaration.orders)) {}
 
     void run() {
         const OpenFiles open(files());
@@ -252,7 +259,7 @@ private:
     Levels levels_;
     Pager pager_;
     ListBox list_;
-    String order_name_{20};
+    String order_name_;
     String search_text_{60};
 };
 

@@ -11,9 +11,30 @@ namespace {
 
 using enum Answer;
 
+// {1}, {2} and {3} stand for the caller's texts, {error} for the last error. Any other brace does not compile.
+class Template {
+public:
+    consteval Template(const char* text) : text_(text) {
+        for (std::string_view rest = text; !rest.empty();) {
+            const std::size_t open = rest.find('{');
+            if (open == rest.npos) break;
+            const std::size_t close = rest.find('}', open);
+            const std::string_view name = rest.substr(open, close == rest.npos ? close : close - open + 1);
+            if (name != "{1}" && name != "{2}" && name != "{3}" && name != "{error}") {
+                throw "a warning text with a brace that is not {1}, {2}, {3} or {error}";
+            }
+            rest.remove_prefix(close + 1);
+        }
+    }
+    operator std::string_view() const { return text_; }
+
+private:
+    const char* text_;
+};
+
 struct Wording {
     const char* caption;
-    const char* text;  // {1}, {2} and {3} stand for the caller's texts, {error} for the last error
+    Template text;
     const char* end_text = nullptr;
     std::vector<Answer> buttons = {ok};
     Answer default_button = ok;
@@ -119,7 +140,7 @@ const Wording& wording_of(Warning warning, std::string_view text1) {
 Message message_of(Warning warning, const std::array<std::string_view, 3>& texts) {
     const Wording& wording = wording_of(warning, texts[0]);
     std::string text;
-    for (std::string_view rest = wording.text; !rest.empty();) {
+    for (std::string_view rest = std::string_view(wording.text); !rest.empty();) {
         const std::size_t length = rest.starts_with('{') ? rest.find('}') + 1 : std::min(rest.find('{'), rest.size());
         const std::string_view piece = rest.substr(0, length);
         if (piece == "{error}") {

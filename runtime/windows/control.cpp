@@ -1,5 +1,7 @@
 #include "runtime/windows/control.h"
 
+#include <stdexcept>
+
 namespace zam {
 
 using Kind = ControlTraits::Kind;
@@ -38,12 +40,23 @@ Control icon_button(std::string text, Icon icon, Step on_press) {
         {.kind = Kind::button, .icon = std::move(icon), .hint = std::move(text), .on_accept = std::move(on_press)});
 }
 
+namespace {
+
+// Without one, nothing could be chosen, shown or given the focus.
+void require_choices(const std::string& prompt, const std::vector<std::string>& choices) {
+    if (choices.empty()) throw std::invalid_argument("an option or drop list without choices: " + prompt);
+}
+
+}  // namespace
+
 Control option(std::string prompt, Variable& variable, std::vector<std::string> choices) {
+    require_choices(prompt, choices);
     return Control(
         {.kind = Kind::option, .prompt = std::move(prompt), .variable = variable, .choices = std::move(choices)});
 }
 
 Control drop_list(std::string prompt, Variable& variable, std::vector<std::string> choices) {
+    require_choices(prompt, choices);
     return Control(
         {.kind = Kind::drop_list, .prompt = std::move(prompt), .variable = variable, .choices = std::move(choices)});
 }

@@ -64,6 +64,13 @@ TEST_F(Browsing, ASortOrderKeepsTheHighlightAndIsRemembered) {
     EXPECT_EQ(highlighted_code(), "0200");
 }
 
+TEST_F(Browsing, ASortOrderOfALongNameCanBeChosen) {
+    item_list.orders.at(1).name = "Name, as the maker spells it";
+    open_list();
+    choose("Sort by", "Name, as the maker spells it");
+    EXPECT_THAT(column(1), ElementsAre("Axe", "Nail", "Saw"));
+}
+
 TEST_F(Browsing, ABadSortOrListEntryCountsAsAbsent) {
     open_list();
     keys("Esc");

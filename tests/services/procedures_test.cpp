@@ -16,6 +16,11 @@ TEST_F(Procedures, WhatNothingCatchesEndsTheProgramWithWords) {
         {[] { throw Unheard{}; }, "Unheard was not caught"},
         {[] { throw 7; }, "Internal error: int was not caught"},
         {[] { throw std::out_of_range("nothing there"); }, "Internal error: nothing there"},
+        {[] {
+             String size(1);
+             (void)option("&Size", size, {});
+         },
+         "Internal error: an option or drop list without choices: &Size"},
         // Every fiber shares the exceptions under way, so a wait there would mix up the threads' own.
         {[] {
              try {
