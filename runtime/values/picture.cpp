@@ -159,8 +159,8 @@ std::string Picture::format_pattern(double value) const {
     return (negative ? "-" : "") + digits + shown;
 }
 
-std::optional<std::string> Picture::read(std::string_view typed, Variable& variable) const {
-    if (kind_ == Kind::text) return read_text(typed, variable);
+std::optional<std::string> Picture::read(std::string_view typed, Variable& variable, Lines lines) const {
+    if (kind_ == Kind::text) return read_text(typed, variable, lines);
     const std::string trimmed = rt_trim(typed);
     if (trimmed.empty()) {
         variable.clear();
@@ -173,8 +173,10 @@ std::optional<std::string> Picture::read(std::string_view typed, Variable& varia
     return std::nullopt;
 }
 
-std::optional<std::string> Picture::read_text(std::string_view typed, Variable& variable) const {
-    const auto control = [](unsigned char c) { return c < ' ' && c != '\n' && c != '\t'; };
+std::optional<std::string> Picture::read_text(std::string_view typed, Variable& variable, Lines lines) const {
+    const auto control = [lines](unsigned char c) {
+        return c < ' ' && !(lines == Lines::several && (c == '\n' || c == '\t'));
+    };
     if (!fits_code_page(typed) || std::ranges::any_of(typed, control)) return "Use Western European characters only.";
     const std::string bytes = rt_clip(to_code_page(typed));
     const std::size_t room = variable.numeric() ? width_ : std::min<std::size_t>(width_, variable.width());

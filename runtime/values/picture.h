@@ -19,6 +19,8 @@ namespace zam {
 class ZAM_API Picture {
 public:
     enum class Kind { text, number, pattern, date, time };
+    // Line breaks and tabs belong only in text of several lines.
+    enum class Lines { one, several };
 
     // Pictures are written in the program: one that is none throws std::invalid_argument.
     Picture(const char* notation = "s255");
@@ -38,12 +40,13 @@ public:
 
     // Stores what a person typed. If it does not fit, returns a few words on what is expected and stores nothing.
     // A number typed for a text variable is stored zero-filled to the variable's width.
-    [[nodiscard]] std::optional<std::string> read(std::string_view typed, Variable& variable) const;
+    [[nodiscard]] std::optional<std::string> read(std::string_view typed, Variable& variable,
+                                                  Lines lines = Lines::one) const;
 
 private:
     std::string format_number(double value) const;
     std::string format_pattern(double value) const;
-    std::optional<std::string> read_text(std::string_view typed, Variable& variable) const;
+    std::optional<std::string> read_text(std::string_view typed, Variable& variable, Lines lines) const;
     std::optional<std::string> read_number(std::string typed, Variable& variable) const;
     std::string expected_number(const Variable& variable) const;
     int whole_digits(const Variable& variable) const;

@@ -36,13 +36,16 @@ public:
     }
 
     std::optional<std::string> read() override {
-        if (auto complaint = traits.picture.read(screen_text().toStdString(), *traits.variable)) return complaint;
+        if (auto complaint = traits.picture.read(screen_text().toStdString(), *traits.variable, lines())) {
+            return complaint;
+        }
         touched_ = false;
         displayed_ = shown_ = screen_text();
         return std::nullopt;
     }
 
 protected:
+    virtual Picture::Lines lines() const { return Picture::Lines::one; }
     virtual QString screen_text() const = 0;
     virtual void set_screen_text(const QString& text) = 0;
 
@@ -110,6 +113,8 @@ public:
     }
 
 private:
+    Picture::Lines lines() const override { return Picture::Lines::several; }
+
     // toPlainText() would turn a no-break space into a blank.
     QString screen_text() const override {
         return edit_->document()

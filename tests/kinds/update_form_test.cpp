@@ -1,3 +1,6 @@
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "tests/kinds/shop.h"
 
 namespace zam::test {
@@ -113,6 +116,21 @@ TEST_F(Form, UnreadableOrMissingInputKeepsTheFocusAndSaysWhy) {
         keys("Esc");
         answer("Update Cancelled", "No");
     }
+}
+
+TEST_F(Form, AOneLineEntryRefusesAPastedLineBreakOrTab) {
+    for (const char* pasted : {"Saw\nblade", "Saw\tblade"}) {
+        open_form();
+        fill("Name", "");
+        QGuiApplication::clipboard()->setText(pasted);
+        keys("Ctrl+V");
+        press("OK");
+        EXPECT_EQ(focus(), "Name");
+        EXPECT_THAT(texts(), Contains(HasSubstr("Western European characters only")));
+        keys("Esc");
+        answer("Update Cancelled", "No");
+    }
+    EXPECT_THAT(stored("name"), Contains("Saw"));
 }
 
 TEST_F(Form, WhatWasNotEditedIsStoredAsItWas) {

@@ -108,7 +108,7 @@ TEST_F(Typing, RefusesWhatDoesNotFitAndSaysWhatWould) {
     } cases[] = {
         {"s3", code, {"abcd"}, "Enter at most 3 characters."},
         {"s30", code, {"abcde"}, "Enter at most 4 characters."},
-        {"s4", code, {"Ω", "😀", "\xC3", "\x01"}, "Use Western European characters only."},
+        {"s4", code, {"Ω", "😀", "\xC3", "\x01", "a\nb", "a\tb", "\r"}, "Use Western European characters only."},
         {"n6.2",
          real,
          {"12a", "1e2", "inf", "1.2.3", "1,5", ".", "-", "-1", "999.995"},
