@@ -3,9 +3,10 @@
 namespace zam {
 namespace {
 
-// A user may change only a level that admitted that user when the form opened.
+// A user may change only a level that admitted that user when the form opened. Levels run from 0 to 9: one below 0
+// would admit nobody, and could then never be changed back.
 Control level_entry(std::string prompt, Short& level, bool sound) {
-    return entry(std::move(prompt), level, "N-2").enabled_if([sound, stored = int{level}] { return sound && allowed(stored); });
+    return entry(std::move(prompt), level, "n1").enabled_if([sound, stored = int{level}] { return sound && allowed(stored); });
 }
 
 // Read-only unless the record bears its check value, so that only ACCLEV makes or repairs one.

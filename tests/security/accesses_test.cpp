@@ -28,6 +28,22 @@ TEST_F(Accesses, AUserChangesOnlyTheLevelsThatAdmitThatUser) {
     EXPECT_EQ(sample_levels().insert, 1) << "a record without its check value would be set back";
 }
 
+TEST_F(Accesses, ALevelRunsFromZeroToNine) {
+    sample_levels();
+    open(ACCLST);
+    keys("Return");
+    for (const char* level : {"-1", "10"}) {
+        SCOPED_TRACE(level);
+        fill("Add", level);
+        press("OK");
+        EXPECT_EQ(focus(), "Add");
+        EXPECT_THAT(texts(), testing::Contains("Enter a number from 0 to 9."));
+    }
+    fill("Add", "0");
+    press("OK");
+    EXPECT_EQ(sample_levels().insert, 0);
+}
+
 // The first four bytes of BLAKE2b-256 over the three levels as little-endian 16-bit numbers, six blanks, the padded
 // description, the padded name and two blanks. The list files a record and the form seals it again with the same value.
 TEST_F(Accesses, TheCheckValueNeverChanges) {
