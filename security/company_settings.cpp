@@ -103,6 +103,8 @@ void STDEDT() {
         .caption = ":",
         .file = SYSSTD40,
         .title_key = SYS::STDTITL,
+        // Every sign-in, on any station, notes who it was.
+        .written_elsewhere = {SYS::USRNAME, SYS::ACCESS},
         .controls = {
             entry("&Company Name", SYS::STDTITL, "s40").size(220).enabled_if(unlocked).hint("Company Name").at(4, 4),
             group("Switches", switches()).at(4, 20),

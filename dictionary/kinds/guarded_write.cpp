@@ -11,12 +11,23 @@ struct Overtaken {
     const char* cause;
 };
 
+// The record's bytes, with the fields that are written elsewhere as `stored` holds them.
+std::string with_stored_elsewhere(std::string bytes, const std::string& stored, const WrittenElsewhere& fields) {
+    for (const Ref<const Variable>& field : fields) {
+        bytes.replace(field->offset(), field->width(), stored, field->offset(), field->width());
+    }
+    return bytes;
+}
+
 // Reads the record again, which leaves it in the buffer.
 void require_unchanged(const Snapshot& snapshot) {
     if (!found(rt_reget(*snapshot.file, snapshot.position))) {
         throw Overtaken{"Record Changed/Deleted by Another Station"};
     }
-    if (snapshot.file->RECORD.bytes() != snapshot.bytes) throw Overtaken{"Record Changed by Another Station"};
+    const std::string& stored = snapshot.file->RECORD.bytes();
+    if (with_stored_elsewhere(snapshot.bytes, stored, snapshot.elsewhere) != stored) {
+        throw Overtaken{"Record Changed by Another Station"};
+    }
 }
 
 // Makes the snapshot's record the current one again, wherever a step has been reading.
@@ -68,7 +79,7 @@ Written guarded_update(const Snapshot& snapshot, const WriteStep& step) {
     const auto put = [&] {
         const std::string values = file.RECORD.bytes();
         require_unchanged(snapshot);
-        file.RECORD.set_bytes(values);
+        file.RECORD.set_bytes(with_stored_elsewhere(values, file.RECORD.bytes(), snapshot.elsewhere));
         run_step(step);
         return_to(snapshot);
         must(rt_put_record(file));

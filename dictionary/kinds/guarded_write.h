@@ -9,13 +9,19 @@
 
 namespace zam {
 
+// Fields that other procedures write without asking, such as who signed in last.
+using WrittenElsewhere = std::vector<Ref<const Variable>>;
+
 // A file's current record as it was read, memo included.
 struct Snapshot {
-    explicit Snapshot(File& file) : file(&file), position(rt_position(file)), bytes(file.RECORD.bytes()) {}
+    explicit Snapshot(File& file, WrittenElsewhere elsewhere = {})
+        : file(&file), position(rt_position(file)), bytes(file.RECORD.bytes()), elsewhere(std::move(elsewhere)) {}
 
     File* file;
     Position position;
     std::string bytes;
+    // Another station's change to these is no reason to refuse a write, which keeps what is stored in them.
+    WrittenElsewhere elsewhere;
 };
 
 // Runs inside the transaction, just before the write, and stands or falls with it. It may throw a Refusal or a

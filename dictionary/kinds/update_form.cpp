@@ -26,7 +26,7 @@ bool may_write() {
 class Form {
 public:
     explicit Form(const UpdateForm& declaration)
-        : form_(declaration), snapshot_(declaration.file), outer_(std::exchange(current_forms[rt_thread()], this)) {}
+        : form_(declaration), snapshot_(snapshot()), outer_(std::exchange(current_forms[rt_thread()], this)) {}
 
     ~Form() {
         current_forms[rt_thread()] = outer_;
@@ -73,8 +73,10 @@ private:
         return form_.title_key ? title + "  (" + form_.title_key->text() + ")" : title;
     }
 
+    Snapshot snapshot() const { return Snapshot(form_.file, form_.written_elsewhere); }
+
     void take_up_current_record() {
-        snapshot_ = Snapshot(form_.file);
+        snapshot_ = snapshot();
         run_step(form_.on_open);
         untouched_ = everything_editable();
         rt_set_title(title());

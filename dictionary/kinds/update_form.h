@@ -13,6 +13,8 @@ struct UpdateForm {
     File& file;
     Ref<const Variable> title_key;
     std::vector<KeyText> unique_keys;
+    // Fields of the record that other procedures write: the form neither compares nor overwrites them.
+    WrittenElsewhere written_elsewhere;
     bool clock = false;
     // In tab order, an ok_button and a cancel_button among them. The first that can gets the focus.
     Controls controls;

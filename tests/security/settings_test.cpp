@@ -4,6 +4,8 @@
 namespace zam::test {
 namespace {
 
+using testing::HasSubstr;
+
 class CompanySettings : public AtTheScreen {
 protected:
     static std::string ini(const char* entry) { return rt_get_ini("SystemSettings", entry, ININAM.text()); }
@@ -34,6 +36,24 @@ TEST_F(CompanySettings, ASaveThatAnotherStationOvertookPublishesNothing) {
     answer("Duplicate Key Error");
     EXPECT_EQ(station.column("SELECT stdtitl FROM sysfiles_sysstd40"), Row{"Theirs"});
     EXPECT_EQ(GLO::STDTITL.text() + ini("CompanyName"), "");
+}
+
+TEST_F(CompanySettings, ASignInElsewhereDoesNotStopASaveButAnotherChangeDoes) {
+    create({SYSSTD40});
+    station.sql("INSERT INTO sysfiles_sysstd40 (stdtitl, usrname, access) VALUES ('Acme', 'KVX', 0)");
+    open(CMPEDT);
+    station.sql("UPDATE sysfiles_sysstd40 SET usrname = 'ANN', access = 3");
+    fill("Company Name", "Acme Tools\n");
+    EXPECT_EQ(response(), Response::completed);
+    EXPECT_EQ(station.query("SELECT stdtitl, usrname, access FROM sysfiles_sysstd40"),
+              (Rows{{"Acme Tools", "ANN", "3"}}));
+
+    open(CMPEDT);
+    station.sql("UPDATE sysfiles_sysstd40 SET stdtitl = 'Theirs', usrname = 'BOB'");
+    fill("Company Name", "Mine\n");
+    EXPECT_THAT(answer("Update Operation Error"), HasSubstr("Record Changed by Another Station"));
+    answer("Record Update Error", "Cancel");
+    EXPECT_EQ(station.column("SELECT stdtitl FROM sysfiles_sysstd40"), Row{"Theirs"});
 }
 
 }  // namespace
