@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "tests/support/data_set.h"
@@ -51,6 +53,25 @@ TEST_F(Ini, StopsNothingWhenItCannotBeWritten) {
     std::ofstream("config") << "a file where the folder should be";
     rt_put_ini("Main", {{"Width", "5"}}, "ZAM10.ini");
     EXPECT_EQ(rt_get_ini("Main", "Height", "ZAM10.ini"), "");
+}
+
+TEST_F(Ini, GivesARightOnlyFromASystemFileThatNoUserCanChange) {
+    namespace fs = std::filesystem;
+    const auto no_security_user = [] { return rt_get_system_ini("Security", "NoSecurityUser", "zam10.INI"); };
+    rt_put_ini("Security", {{"NoSecurityUser", "MINE"}}, "ZAM10.ini");
+    EXPECT_EQ(no_security_user(), "");
+
+    fs::create_directories("system/zam");
+    std::ofstream("system/zam/ZAM10.ini") << "[Security]\nNoSecurityUser=BOSS\n";
+    fs::permissions("system/zam/ZAM10.ini", fs::perms(0644));
+    if (geteuid() == 0) {
+        EXPECT_EQ(no_security_user(), "BOSS");
+        fs::permissions("system/zam/ZAM10.ini", fs::perms::group_write, fs::perm_options::add);
+        EXPECT_EQ(no_security_user(), "") << "one that others may write";
+        fs::permissions("system/zam/ZAM10.ini", fs::perms(0644));
+        ASSERT_EQ(chown("system/zam/ZAM10.ini", 65534, 65534), 0);
+    }
+    EXPECT_EQ(no_security_user(), "") << "one that its owner may change";
 }
 
 }  // namespace

@@ -29,6 +29,17 @@ TEST_F(CompanySettings, TheFirstSaveAddsTheRecordAndPublishesIt) {
     for (const char* control : {"Company Name", "Checkbook", "Sls"}) EXPECT_FALSE(enabled(control)) << control;
 }
 
+TEST_F(CompanySettings, AUserCannotNameHimselfTheOneWhoMayChangeThem) {
+    rt_put_ini("Security", {{"NoSecurityUser", "ANN"}}, ININAM.text());
+    for (const auto& [user, level, unlocked] : {std::tuple{"ANN", 9, false}, {"KVX", 0, true}}) {
+        GLO::USRNAME = user;
+        GLO::ACCESS = level;
+        open(CMPEDT);
+        EXPECT_EQ(enabled("Company Name"), unlocked) << user;
+        keys("Esc");
+    }
+}
+
 TEST_F(CompanySettings, ASaveThatAnotherStationOvertookPublishesNothing) {
     open(CMPEDT);
     station.sql("INSERT INTO sysfiles_sysstd40 (stdtitl) VALUES ('Theirs')");

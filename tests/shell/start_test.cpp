@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include "tests/shell/program.h"
@@ -53,8 +55,15 @@ TEST_F(Start, AUserFileThatOpensButCannotBeReadNeverMeansNoSecurity) {
     EXPECT_NE(GLO::ACCESS, 0);
 }
 
-TEST_F(Start, TheUserWithoutSecurityIsASetting) {
-    rt_put_ini("Security", {{"NoSecurityUser", "BOSS"}}, "ZAM10.ini");
+TEST_F(Start, TheUserWithoutSecurityIsASettingOfTheSystemNotOfTheUser) {
+    rt_put_ini("Security", {{"NoSecurityUser", "MINE"}}, "ZAM10.ini");
+    start_program();
+    EXPECT_EQ(GLO::USRNAME.text(), "KVX");
+    rt_stop_threads();
+
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file that no user can change";
+    std::filesystem::create_directories("system/zam");
+    std::ofstream("system/zam/ZAM10.ini") << "[Security]\nNoSecurityUser=BOSS\n";
     start_program();
     EXPECT_EQ(GLO::USRNAME.text(), "BOSS");
 }

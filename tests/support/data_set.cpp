@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -12,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* configuration = "XDG_CONFIG_HOME";
+// The user's configuration, and the system's below the folder "system".
+constexpr std::array<const char*, 2> configurations = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
 
 fs::path new_folder(const fs::path& parent) {
     std::string name = fs::absolute(parent / "zam-XXXXXX");
@@ -29,18 +31,22 @@ int add_row(void* rows, int columns, char** values, char**) {
 }  // namespace
 
 TemporaryDataSet::TemporaryDataSet(const fs::path& parent) : folder_(new_folder(parent)) {
-    if (const char* previous = std::getenv(configuration)) previous_configuration_ = previous;
-    setenv(configuration, (folder_ / "config").c_str(), 1);
+    for (std::size_t i = 0; i < configurations.size(); ++i) {
+        if (const char* previous = std::getenv(configurations[i])) previous_configurations_[i] = previous;
+        setenv(configurations[i], (folder_ / (i == 0 ? "config" : "system")).c_str(), 1);
+    }
     rt_close_data_set();
     fs::current_path(folder_);
 }
 
 TemporaryDataSet::~TemporaryDataSet() {
     rt_close_data_set();
-    if (previous_configuration_) {
-        setenv(configuration, previous_configuration_->c_str(), 1);
-    } else {
-        unsetenv(configuration);
+    for (std::size_t i = 0; i < configurations.size(); ++i) {
+        if (const auto& previous = previous_configurations_[i]) {
+            setenv(configurations[i], previous->c_str(), 1);
+        } else {
+            unsetenv(configurations[i]);
+        }
     }
     std::error_code ignored;
     fs::current_path(previous_folder_, ignored);

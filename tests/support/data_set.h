@@ -10,7 +10,8 @@ struct sqlite3;
 
 namespace zam::test {
 
-// While it exists, a new empty folder is the current directory and holds the user's configuration too.
+// While it exists, a new empty folder is the current directory and holds the user's configuration too, in "config",
+// and the system's, in "system".
 class TemporaryDataSet {
 public:
     explicit TemporaryDataSet(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
@@ -22,7 +23,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::path previous_folder_ = std::filesystem::current_path();
-    std::optional<std::string> previous_configuration_;
+    std::optional<std::string> previous_configurations_[2];
 };
 
 using Row = std::vector<std::string>;
