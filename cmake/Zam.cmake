@@ -18,8 +18,8 @@ file(RELATIVE_PATH libraries_from_program /${CMAKE_INSTALL_BINDIR} /${ZAM_LIBRAR
 set(CMAKE_INSTALL_RPATH $ORIGIN $ORIGIN/${libraries_from_program})
 
 include_directories(${PROJECT_SOURCE_DIR})
-# Declarations name only the fields in which they differ from the defaults.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# Declarations name only the fields in which they differ from the defaults. The presets make warnings errors.
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
 if(ZAM_SANITIZE)

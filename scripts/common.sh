@@ -47,10 +47,10 @@ job_count() {
     echo "${ZAM_JOBS:-$((jobs > 0 ? jobs : 1))}"
 }
 
-# build PRESET [TARGET]
+# build PRESET [TARGET [CONFIGURE_OPTION...]]
 build() {
     say "Building ${2:-everything} ($1)"
-    cmake -S "$checkout" --preset "$1" >/dev/null
+    cmake -S "$checkout" --preset "$1" "${@:3}" >/dev/null
     (cd "$checkout" && cmake --build --preset "$1" --target "${2:-all}" --parallel "$(job_count)")
 }
 
