@@ -58,7 +58,8 @@ private:
             case ListMove::right: return go_to(date_ + 1);
             case ListMove::up:
             case ListMove::wheel_up: return go_to(date_ - 7);
-            case ListMove::down:
+            // Below the last week comes the next month, as with Next, on the same day.
+            case ListMove::down: return on_last_row() ? turn_months(1) : go_to(date_ + 7);
             case ListMove::wheel_down: return go_to(date_ + 7);
             case ListMove::page_up: return turn_months(-1);
             case ListMove::page_down: return turn_months(1);
@@ -66,6 +67,8 @@ private:
             case ListMove::bottom: return go_to(day_in_month(0, 1));
         }
     }
+
+    bool on_last_row() const { return grid_.row == std::ssize(grid_.rows) - 1; }
 
     void click(int row, int column) {
         clicked_a_day_ = !grid_.rows[row][column].empty();

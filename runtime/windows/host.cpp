@@ -159,7 +159,11 @@ public:
     void activate() override { this->widget_->activateWindow(); }
 
     // Of the inside: a window is put in its place before the desktop has said how thick its border is.
-    QRect place() const override { return this->widget_->normalGeometry(); }
+    QRect place() const override {
+        const QWidget& widget = *this->widget_.get();
+        const bool noted_on_the_way = widget.isMaximized() && normal_.size() == widget.size();
+        return noted_on_the_way && resized_from_.isValid() ? resized_from_ : normal_;
+    }
 
     void set_place(QRect place) override {
         const QScreen* screen = QGuiApplication::screenAt(place.center());
@@ -168,6 +172,7 @@ public:
                                ->availableGeometry()
                                .adjusted(pixels(1), pixels(15), -pixels(1), -pixels(1));
         this->widget_->setGeometry(within(place, room, this->widget_->minimumSize()));
+        note_place();
     }
 
 protected:
@@ -175,6 +180,26 @@ protected:
         set_place(first_place(place, size, QGuiApplication::primaryScreen()->availableGeometry()));
         this->widget_->show();
     }
+
+private:
+    // Qt's own normal geometry is whatever the window has when the desktop says that it is maximized. A desktop may
+    // resize it first, and one that has just shown a window that is to come up maximized says at first that it is
+    // not. So the host notes the place itself, and a normal place as large as the maximized window was noted on the
+    // way there.
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) note_place();
+        return HostOf<Widget>::eventFilter(target, event);
+    }
+
+    void note_place() {
+        const QWidget& widget = *this->widget_.get();
+        if (widget.isMaximized() || widget.isMinimized() || widget.isFullScreen()) return;
+        if (widget.size() != normal_.size()) resized_from_ = normal_;
+        normal_ = widget.geometry();
+    }
+
+    QRect normal_;
+    QRect resized_from_;
 };
 
 class DialogHost : public TopLevelHost<QDialog> {

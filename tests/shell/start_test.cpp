@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QWindow>
 #include <fstream>
 
 #include "tests/shell/program.h"
@@ -7,7 +10,29 @@
 namespace zam::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+
+QMainWindow& frame() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* frame = qobject_cast<QMainWindow*>(widget); frame && frame->isVisible()) return *frame;
+    }
+    throw std::runtime_error("no frame");
+}
+
+// As the title bar's button does: the desktop resizes the window before it says that it is maximized.
+void maximize_as_the_desktop_does() {
+    frame().windowHandle()->showMaximized();
+    Screen::settle();
+}
+
+Texts saved_place() {
+    Texts saved;
+    for (const char* entry : {"Maximize", "XPosit", "YPosit", "Width", "Height"}) {
+        saved.push_back(rt_get_ini("Main", entry, "ZAM10.ini"));
+    }
+    return saved;
+}
 
 class Start : public Program {
 protected:
@@ -16,6 +41,12 @@ protected:
         station.sql("INSERT INTO sysfiles_sysstd40 (stdtitl) VALUES ('Miller & Sons')");
         GLO::USRNAME = "STALE";
         GLO::ACCESS = 5;
+    }
+
+    void exit_program() {
+        keys("Alt+F, X, Return");
+        EXPECT_FALSE(running);
+        rt_stop_threads();
     }
 
     const std::string levels = "INSERT INTO sysfiles_syscol40 (prcname) VALUES ('prolst');";
@@ -94,6 +125,29 @@ TEST_F(Start, TheFrameNeverComesBackTooSmallToWorkIn) {
     close_frame();
     EXPECT_GE(rt_get_ini_number("Main", "Width", "ZAM10.ini", 9999), 240);
     EXPECT_GE(rt_get_ini_number("Main", "Height", "ZAM10.ini", 9999), 140);
+}
+
+TEST_F(Start, AFrameLeftMaximizedComesBackSoAndGoesBackToItsNormalPlace) {
+    rt_put_ini("Main", {{"XPosit", "30"}, {"YPosit", "40"}, {"Width", "300"}, {"Height", "200"}}, "ZAM10.ini");
+    start_program();
+    const QRect normal = frame().geometry();
+    maximize_as_the_desktop_does();
+    exit_program();
+    EXPECT_THAT(saved_place(), ElementsAre("Yes", "30", "40", "300", "200"));
+
+    start_program();
+    EXPECT_TRUE(frame().isMaximized());
+    // Having just shown a window that is to come up maximized, the desktop says at first that it is not.
+    frame().windowHandle()->setWindowStates(Qt::WindowNoState);
+    maximize_as_the_desktop_does();
+    exit_program();
+    EXPECT_THAT(saved_place(), ElementsAre("Yes", "30", "40", "300", "200"));
+
+    start_program();
+    EXPECT_TRUE(frame().isMaximized());
+    frame().showNormal();
+    settle();
+    EXPECT_EQ(frame().geometry(), normal);
 }
 
 }  // namespace
