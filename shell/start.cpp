@@ -11,6 +11,8 @@ int STARTAPP(int argc, char** argv) {
         return 0;
     }
     rt_set_program_icon(program_icon);
+    // Once, so that no change to the file while the program runs can hand out a right.
+    rt_read_system_ini();
     return rt_run(PROGBODY);
 }
 

@@ -64,7 +64,7 @@ bool RequiredLevel::met() {
 }
 
 std::string no_security_user() {
-    const std::string name = rt_get_system_ini("Security", "NoSecurityUser", ININAM.text());
+    const std::string name = rt_get_system_ini("Security", "NoSecurityUser");
     return !name.empty() && String(GLO::USRNAME.width(), name) == name ? name : "KVX";
 }
 

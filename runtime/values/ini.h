@@ -21,9 +21,15 @@ ZAM_API std::string rt_get_ini(std::string_view section, std::string_view entry,
 // Rounded to a whole number; nothing if the entry is no number or beyond `limit` either way.
 ZAM_API std::optional<int> rt_get_ini_number(std::string_view section, std::string_view entry, std::string_view file,
                                              int limit);
-// From the first INI file of that name in the folder "zam" of the system's configuration ($XDG_CONFIG_DIRS, by default
-// /etc/xdg) that no ordinary user can change: owned by root and writable by nobody else. Empty if none has the entry.
-ZAM_API std::string rt_get_system_ini(std::string_view section, std::string_view entry, std::string_view file);
+
+// The system's settings, which only root can change. This one path, whatever the environment says.
+inline constexpr const char* system_ini_file = "/etc/xdg/zam/ZAM10.ini";
+// Reads the system's settings from `path`, once, in place of what was read before: the program does so as it starts.
+// They count only if no ordinary user could have made them what they are: the file and every folder above it belong
+// to root and are writable by nobody else, and no link lies on the way. Otherwise there are none.
+ZAM_API void rt_read_system_ini(const std::string& path = system_ini_file);
+// From what rt_read_system_ini read; the letter case of the names does not matter. Empty if it has no such entry.
+ZAM_API std::string rt_get_system_ini(std::string_view section, std::string_view entry);
 ZAM_API void rt_put_ini(std::string_view section, const IniEntries& entries, std::string_view file);
 
 }  // namespace zam

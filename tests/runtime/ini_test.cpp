@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "tests/support/data_set.h"
 
@@ -55,23 +56,73 @@ TEST_F(Ini, StopsNothingWhenItCannotBeWritten) {
     EXPECT_EQ(rt_get_ini("Main", "Height", "ZAM10.ini"), "");
 }
 
+std::string no_security_user() { return rt_get_system_ini("Security", "NoSecurityUser"); }
+
+TEST_F(Ini, ReadsTheSystemsSettingsAsAnAdministratorWritesThem) {
+    const SystemFolder system(
+        "; made by hand\r\n[Other]\r\nNoSecurityUser=NOT\r\n"
+        " [ security ] \r\n nosecurityuser = \"BOSS\" \r\n# NoSecurityUser=LATER\r\n");
+    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
+    rt_read_system_ini(system.file());
+    EXPECT_EQ(no_security_user(), "BOSS");
+    EXPECT_EQ(rt_get_system_ini("Other", "NOSECURITYUSER"), "NOT");
+
+    std::ofstream(system.file()) << "[Security]\nNoSecurityUser=MAL\n";
+    EXPECT_EQ(no_security_user(), "BOSS") << "read once";
+}
+
 TEST_F(Ini, GivesARightOnlyFromASystemFileThatNoUserCanChange) {
     namespace fs = std::filesystem;
-    const auto no_security_user = [] { return rt_get_system_ini("Security", "NoSecurityUser", "zam10.INI"); };
     rt_put_ini("Security", {{"NoSecurityUser", "MINE"}}, "ZAM10.ini");
-    EXPECT_EQ(no_security_user(), "");
+    rt_read_system_ini(fs::absolute("config/zam/ZAM10.ini"));
+    EXPECT_EQ(no_security_user(), "") << "the user's own file";
 
-    fs::create_directories("system/zam");
-    std::ofstream("system/zam/ZAM10.ini") << "[Security]\nNoSecurityUser=BOSS\n";
-    fs::permissions("system/zam/ZAM10.ini", fs::perms(0644));
-    if (geteuid() == 0) {
-        EXPECT_EQ(no_security_user(), "BOSS");
-        fs::permissions("system/zam/ZAM10.ini", fs::perms::group_write, fs::perm_options::add);
-        EXPECT_EQ(no_security_user(), "") << "one that others may write";
-        fs::permissions("system/zam/ZAM10.ini", fs::perms(0644));
-        ASSERT_EQ(chown("system/zam/ZAM10.ini", 65534, 65534), 0);
+    const SystemFolder system("[Security]\nNoSecurityUser=BOSS\n");
+    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
+    const fs::path zam = system.folder() / "zam";
+    const fs::path file = system.file();
+    // Each spoils the system's file, and what follows it puts it right again.
+    const std::vector<std::pair<std::string, std::function<void()>>> spoilers = {
+        {"others may write it", [&] { fs::permissions(file, fs::perms::others_write, fs::perm_options::add); }},
+        {"its group may write it", [&] { fs::permissions(file, fs::perms::group_write, fs::perm_options::add); }},
+        {"it belongs to a user", [&] { ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0); }},
+        {"others may write its folder", [&] { fs::permissions(zam, fs::perms::others_write, fs::perm_options::add); }},
+        {"its folder belongs to a user", [&] { ASSERT_EQ(chown(zam.c_str(), 65534, 65534), 0); }},
+        {"it is a link to a file of root's",
+         [&] {
+             fs::rename(file, system.folder() / "elsewhere.ini");
+             fs::create_symlink(system.folder() / "elsewhere.ini", file);
+         }},
+        {"its folder is a link to a folder of root's",
+         [&] {
+             fs::rename(zam, system.folder() / "elsewhere");
+             fs::create_directory_symlink(system.folder() / "elsewhere", zam);
+         }},
+    };
+    for (const auto& [spoiled, spoil] : spoilers) {
+        rt_read_system_ini(file);
+        ASSERT_EQ(no_security_user(), "BOSS") << "before: " << spoiled;
+        spoil();
+        rt_read_system_ini(file);
+        EXPECT_EQ(no_security_user(), "") << spoiled;
+
+        // Back as it was.
+        fs::remove_all(zam);
+        fs::remove_all(system.folder() / "elsewhere");
+        fs::remove(system.folder() / "elsewhere.ini");
+        fs::create_directory(zam);
+        std::ofstream(file) << "[Security]\nNoSecurityUser=BOSS\n";
+        fs::permissions(file, fs::perms(0644));
     }
-    EXPECT_EQ(no_security_user(), "") << "one that its owner may change";
+}
+
+TEST_F(Ini, TakesTheSystemsSettingsFromOnePlaceWhateverTheEnvironmentSays) {
+    const SystemFolder system("[Security]\nNoSecurityUser=MAL\n");
+    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
+    setenv("XDG_CONFIG_DIRS", system.folder().c_str(), 1);
+    rt_read_system_ini();
+    unsetenv("XDG_CONFIG_DIRS");
+    EXPECT_NE(no_security_user(), "MAL");
 }
 
 }  // namespace

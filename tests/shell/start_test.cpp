@@ -92,9 +92,9 @@ TEST_F(Start, TheUserWithoutSecurityIsASettingOfTheSystemNotOfTheUser) {
     EXPECT_EQ(GLO::USRNAME.text(), "KVX");
     rt_stop_threads();
 
-    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file that no user can change";
-    std::filesystem::create_directories("system/zam");
-    std::ofstream("system/zam/ZAM10.ini") << "[Security]\nNoSecurityUser=BOSS\n";
+    const SystemFolder system("[Security]\nNoSecurityUser=BOSS\n");
+    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
+    rt_read_system_ini(system.file());
     start_program();
     EXPECT_EQ(GLO::USRNAME.text(), "BOSS");
 }

@@ -1,25 +1,41 @@
 #include "tests/support/data_set.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include "runtime/files/driver.h"
+#include "runtime/values/ini.h"
 
 namespace zam::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The user's configuration, and the system's below the folder "system".
-constexpr std::array<const char*, 2> configurations = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
+// The user's configuration; the system's is wherever a test reads it from, and none until then.
+constexpr std::array<const char*, 1> configurations = {"XDG_CONFIG_HOME"};
 
 fs::path new_folder(const fs::path& parent) {
     std::string name = fs::absolute(parent / "zam-XXXXXX");
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + parent.string());
     return name;
+}
+
+// Whether only root can change what lies in this folder, from the root down.
+bool only_root_can_change(const fs::path& folder) {
+    for (fs::path step = folder;; step = step.parent_path()) {
+        struct stat status {};
+        if (lstat(step.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != 0 ||
+            (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            return false;
+        }
+        if (step == step.parent_path()) return true;
+    }
 }
 
 int add_row(void* rows, int columns, char** values, char**) {
@@ -33,14 +49,16 @@ int add_row(void* rows, int columns, char** values, char**) {
 TemporaryDataSet::TemporaryDataSet(const fs::path& parent) : folder_(new_folder(parent)) {
     for (std::size_t i = 0; i < configurations.size(); ++i) {
         if (const char* previous = std::getenv(configurations[i])) previous_configurations_[i] = previous;
-        setenv(configurations[i], (folder_ / (i == 0 ? "config" : "system")).c_str(), 1);
+        setenv(configurations[i], (folder_ / "config").c_str(), 1);
     }
+    rt_read_system_ini("");
     rt_close_data_set();
     fs::current_path(folder_);
 }
 
 TemporaryDataSet::~TemporaryDataSet() {
     rt_close_data_set();
+    rt_read_system_ini("");
     for (std::size_t i = 0; i < configurations.size(); ++i) {
         if (const auto& previous = previous_configurations_[i]) {
             setenv(configurations[i], previous->c_str(), 1);
@@ -51,6 +69,26 @@ TemporaryDataSet::~TemporaryDataSet() {
     std::error_code ignored;
     fs::current_path(previous_folder_, ignored);
     fs::remove_all(folder_, ignored);
+}
+
+SystemFolder::SystemFolder(const std::string& settings) {
+    if (geteuid() != 0) return;
+    std::error_code ignored;
+    const fs::path program = fs::canonical("/proc/self/exe", ignored).parent_path();
+    for (const fs::path& parent : {program, fs::path("/root"), fs::path("/var/lib")}) {
+        if (!only_root_can_change(parent)) continue;
+        folder_ = new_folder(parent);
+        fs::permissions(folder_, fs::perms(0755));
+        fs::create_directory(folder_ / "zam");
+        std::ofstream(file()) << settings;
+        fs::permissions(file(), fs::perms(0644));
+        return;
+    }
+}
+
+SystemFolder::~SystemFolder() {
+    std::error_code ignored;
+    if (made()) fs::remove_all(folder_, ignored);
 }
 
 AnotherStation::AnotherStation() {

@@ -10,8 +10,8 @@ struct sqlite3;
 
 namespace zam::test {
 
-// While it exists, a new empty folder is the current directory and holds the user's configuration too, in "config",
-// and the system's, in "system".
+// While it exists, a new empty folder is the current directory and holds the user's configuration too, in "config".
+// The system's settings are empty until a test reads some.
 class TemporaryDataSet {
 public:
     explicit TemporaryDataSet(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
@@ -23,7 +23,23 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::path previous_folder_ = std::filesystem::current_path();
-    std::optional<std::string> previous_configurations_[2];
+    std::optional<std::string> previous_configurations_[1];
+};
+
+// A folder that only root can change, with the system's settings in zam/ZAM10.ini, for as long as it exists. It lies
+// outside the temporary folder, which everybody may write. Only root can make one: check `made()`.
+class SystemFolder {
+public:
+    explicit SystemFolder(const std::string& settings);
+    SystemFolder(const SystemFolder&) = delete;
+    ~SystemFolder();
+
+    bool made() const { return !folder_.empty(); }
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path file() const { return folder_ / "zam/ZAM10.ini"; }
+
+private:
+    std::filesystem::path folder_;
 };
 
 using Row = std::vector<std::string>;
