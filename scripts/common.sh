@@ -48,9 +48,13 @@ job_count() {
 }
 
 # build PRESET [TARGET [CONFIGURE_OPTION...]]
+# Running, testing and benchmarking share the one release build, with the same flags, so that none of them rebuilds
+# what another built. A warning that a newer compiler brings stops it only where ZAM_WARNINGS_AS_ERRORS=ON, as in CI.
 build() {
+    local strict=()
+    [[ $1 != release ]] || strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR="${ZAM_WARNINGS_AS_ERRORS:-OFF}")
     say "Building ${2:-everything} ($1)"
-    cmake -S "$checkout" --preset "$1" "${@:3}" >/dev/null
+    cmake -S "$checkout" --preset "$1" "${strict[@]}" "${@:3}" >/dev/null
     (cd "$checkout" && cmake --build --preset "$1" --target "${2:-all}" --parallel "$(job_count)")
 }
 
