@@ -48,26 +48,45 @@ public:
 
 private:
     int day_in_month(int day, int months_on = 0) const {
-        const CalendarDay shown = rt_calendar_day(date_);
+        const CalendarDay shown = rt_calendar_day(month_);
         return rt_date(shown.month + months_on, day, shown.year);
     }
 
     void follow(ListMove move) {
         switch (move) {
-            case ListMove::left: return go_to(date_ - 1);
-            case ListMove::right: return go_to(date_ + 1);
-            case ListMove::up:
-            case ListMove::wheel_up: return go_to(date_ - 7);
-            // Below the last week comes the next month, as with Next, on the same day.
-            case ListMove::down: return on_last_row() ? turn_months(1) : go_to(date_ + 7);
-            case ListMove::wheel_down: return go_to(date_ + 7);
             case ListMove::page_up: return turn_months(-1);
             case ListMove::page_down: return turn_months(1);
             case ListMove::top: return go_to(day_in_month(1));
             case ListMove::bottom: return go_to(day_in_month(0, 1));
+            default: break;
+        }
+        if (on_a_blank()) return step_from_a_blank(move);
+        switch (move) {
+            case ListMove::left: return go_to(date_ - 1);
+            case ListMove::right: return go_to(date_ + 1);
+            case ListMove::up:
+            case ListMove::wheel_up: return go_to(date_ - 7);
+            // Below the last week comes the next month, as with Next.
+            case ListMove::down: return on_last_row() ? turn_months(1) : go_to(date_ + 7);
+            case ListMove::wheel_down: return go_to(date_ + 7);
+            default: return;
         }
     }
 
+    // A blank is highlighted only after turning to a month that lacks the remembered day, and then lies on the last
+    // row past the month's end: the cell before it and the one above it are in the grid.
+    void step_from_a_blank(ListMove move) {
+        const int cell = 7 * grid_.row + *grid_.column;
+        switch (move) {
+            case ListMove::left: return highlight(cell - 1);
+            case ListMove::right: return *grid_.column < 6 ? highlight(cell + 1) : go_to(day_in_month(1, 1));
+            case ListMove::up:
+            case ListMove::wheel_up: return highlight(cell - 7);
+            default: return turn_months(1);  // down from the last row
+        }
+    }
+
+    bool on_a_blank() const { return grid_.rows[grid_.row][*grid_.column].empty(); }
     bool on_last_row() const { return grid_.row == std::ssize(grid_.rows) - 1; }
 
     void click(int row, int column) {
@@ -75,28 +94,54 @@ private:
         if (clicked_a_day_) go_to(day_in_month(std::stoi(grid_.rows[row][column])));
     }
 
-    // The 31st stays the 31st on its way through shorter months.
+    // A day is taken as the date; a blank keeps the last day that was highlighted.
+    void highlight(int cell) {
+        const std::string& day = grid_.rows[cell / 7][cell % 7];
+        if (!day.empty()) return go_to(day_in_month(std::stoi(day)));
+        grid_.row = cell / 7;
+        grid_.column = cell % 7;
+    }
+
+    // The remembered day comes back in every month that has it. In one that lacks it, such as the 31st in a month of
+    // 30 days, the highlight keeps its row and column, and keeps its column on the last row of a month of fewer rows.
     void turn_months(int months) {
-        const int day = remembered_day_;
-        go_to(std::min(day_in_month(day, months), day_in_month(0, months + 1)));
-        remembered_day_ = day;
+        const int month = day_in_month(1, months);
+        if (month < first_date || month > last_date) return;
+        month_ = month;
+        build_grid();
+        if (day_in_month(remembered_day_) < day_in_month(1, 1)) {
+            return place_highlight(day_in_month(remembered_day_));
+        }
+        grid_.row = std::min<int>(grid_.row, std::ssize(grid_.rows) - 1);
+        if (!on_a_blank()) date_ = day_in_month(std::stoi(grid_.rows[grid_.row][*grid_.column]));
     }
 
     void go_to(int date) {
         date_ = std::clamp(date, first_date, last_date);
         const auto [month, day, year] = rt_calendar_day(date_);
+        remembered_day_ = day;
+        month_ = rt_date(month, 1, year);
+        build_grid();
+        place_highlight(date_);
+    }
+
+    int cell_of(int date) const { return date - month_ + rt_weekday(month_); }
+
+    void build_grid() {
+        const auto [month, day, year] = rt_calendar_day(month_);
         month_name_ = rt_month_name(month);
         year_ = year;
-        remembered_day_ = day;
-
-        const int first = day_in_month(1);
-        const auto cell_of = [&](int each) { return each - first + rt_weekday(first); };
-        grid_.rows.assign(cell_of(day_in_month(0, 1)) / 7 + 1, std::vector<std::string>(7));
-        for (int each = first; each <= day_in_month(0, 1); ++each) {
-            grid_.rows[cell_of(each) / 7][cell_of(each) % 7] = grid_.columns[0].picture.format(each - first + 1);
+        const int last = day_in_month(0, 1);
+        grid_.rows.assign(cell_of(last) / 7 + 1, std::vector<std::string>(7));
+        for (int each = month_; each <= last; ++each) {
+            grid_.rows[cell_of(each) / 7][cell_of(each) % 7] = grid_.columns[0].picture.format(each - month_ + 1);
         }
-        grid_.row = cell_of(date_) / 7;
-        grid_.column = cell_of(date_) % 7;
+    }
+
+    void place_highlight(int date) {
+        date_ = date;
+        grid_.row = cell_of(date) / 7;
+        grid_.column = cell_of(date) % 7;
     }
 
     void select() {
@@ -104,8 +149,9 @@ private:
         rt_close_window();
     }
 
-    int date_ = 0;
-    int remembered_day_ = 0;
+    int date_ = 0;            // the last day highlighted
+    int remembered_day_ = 0;  // of the month, highlighted in each month that has it
+    int month_ = 0;           // the first day of the month shown
     bool clicked_a_day_ = false;
     bool selected_ = false;
     String month_name_{12};

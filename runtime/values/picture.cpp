@@ -193,6 +193,8 @@ std::optional<std::string> Picture::read_number(std::string typed, Variable& var
     std::erase_if(typed, [&](char c) { return c != '.' && !is_digit_place(c) && pattern_.find(c) != pattern_.npos; });
     const auto value = parse_decimal(typed);
     if (!value) return expected_number(variable);
+    // A whole number takes no point, not even in "2.0": rounding "12.5" to 13 would quietly post to another account.
+    if (decimals_ == 0 && typed.find('.') != std::string::npos) return expected_number(variable, "a whole number");
     const std::string digits = format_decimal(*value, decimals_);
     const double rounded = parse_decimal(digits).value_or(HUGE_VAL);
     const int whole = static_cast<int>(std::min(digits.find('.'), digits.size()));
@@ -215,7 +217,7 @@ int Picture::whole_digits(const Variable& variable) const {
     return variable.numeric() ? room : std::min(room, static_cast<int>(variable.width()) - fraction);
 }
 
-std::string Picture::expected_number(const Variable& variable) const {
+std::string Picture::expected_number(const Variable& variable, std::string_view wanted) const {
     const std::string fraction = decimals_ > 0 ? '.' + std::string(decimals_, '9') : "";
     const int whole = std::max(whole_digits(variable), 1);
     const auto storable = [&](const std::string& limit) {
@@ -223,7 +225,8 @@ std::string Picture::expected_number(const Variable& variable) const {
         return variable.holds(value) ? limit : format_decimal(variable.nearest(value), 0);
     };
     const std::string lowest = admits_negative_ && whole > 1 ? '-' + std::string(whole - 1, '9') + fraction : "0";
-    return "Enter a number from " + storable(lowest) + " to " + storable(std::string(whole, '9') + fraction) + ".";
+    return "Enter " + std::string(wanted) + " from " + storable(lowest) + " to " +
+           storable(std::string(whole, '9') + fraction) + ".";
 }
 
 }  // namespace zam

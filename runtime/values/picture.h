@@ -48,7 +48,7 @@ private:
     std::string format_pattern(double value) const;
     std::optional<std::string> read_text(std::string_view typed, Variable& variable, Lines lines) const;
     std::optional<std::string> read_number(std::string typed, Variable& variable) const;
-    std::string expected_number(const Variable& variable) const;
+    std::string expected_number(const Variable& variable, std::string_view wanted = "a number") const;
     int whole_digits(const Variable& variable) const;
 
     std::string notation_;
