@@ -1,5 +1,7 @@
 #include "orders/rules.h"
 
+#include <limits>
+
 namespace zam {
 namespace {
 
@@ -7,6 +9,11 @@ namespace {
 bool names_an_item() { return !SDT::INVCODE.blank(); }
 
 bool fetch_special_price() { return fetch(IPR::KEY1, {SDT::INVCODE, SHD::BILCODE}); }
+
+bool within_64_bits(std::int64_t sum, std::int64_t more) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    return more < 0 ? sum >= Limits::min() - more : sum <= Limits::max() - more;
+}
 
 void apply_break(int quantity, double price) {
     if (quantity > 0 && SDT::ORDQUAN > quantity) SDT::INVPRIC = price;
@@ -48,6 +55,18 @@ void remember_price() {
     must(known ? rt_put_record(INVPRIHD) : rt_add_record(INVPRIHD));
 }
 
-double extended_price() { return SDT::INVPRIC * SDT::ORDQUAN; }
+double extended_price() {
+    const double exact = SDT::INVPRIC * SDT::ORDQUAN;
+    return parse_decimal(format_decimal(exact, 2)).value_or(exact);
+}
+
+std::optional<std::int64_t> order_total_in_cents() {
+    std::optional<std::int64_t> total = 0;
+    lines_of(SHD::ORDNUMB).for_each([&] {
+        const std::optional<std::int64_t> cents = units_of(extended_price(), 2);
+        total = total && cents && within_64_bits(*total, *cents) ? std::optional(*total + *cents) : std::nullopt;
+    });
+    return total;
+}
 
 }  // namespace zam

@@ -2,6 +2,9 @@
 // Their files must be open. They throw a FileError or a Refusal rather than do half of their work.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "dictionary/dictionary.h"
 
 namespace zam {
@@ -21,7 +24,11 @@ void fill_line_from_item();
 void price_line();
 // Makes the line's price the special price of its item for the order's bill-to account.
 void remember_price();
+// The line's quantity × price, rounded to the cent as it is shown: half a cent goes away from zero.
 double extended_price();
+// The extended prices of the order's lines, added up in whole cents so that the total is exactly what they show;
+// nothing if it lies beyond what 64 bits can count.
+std::optional<std::int64_t> order_total_in_cents();
 
 // Reserving, inside a transaction
 

@@ -129,6 +129,24 @@ std::string format_decimal(double value, int decimals) {
     return negative ? '-' + digits : digits;
 }
 
+std::optional<std::int64_t> units_of(double value, int decimals) {
+    std::string digits = format_decimal(value, decimals);
+    std::erase(digits, '.');
+    std::int64_t units = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, units);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return units;
+}
+
+std::string format_units(std::int64_t units, int decimals) {
+    // The magnitude of the lowest number has no signed type.
+    const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : units;
+    std::string digits = pad_left(std::to_string(magnitude), decimals + 1, '0');
+    if (decimals > 0) digits.insert(digits.size() - decimals, 1, '.');
+    return units < 0 ? '-' + digits : digits;
+}
+
 std::string pad_left(std::string text, std::size_t width, char fill) {
     if (text.size() < width) text.insert(0, width - text.size(), fill);
     return text;

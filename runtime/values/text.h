@@ -1,6 +1,7 @@
 // Texts. A std::string is UTF-8 everywhere; only the bytes of a variable are Windows-1252.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ ZAM_API bool all_digits(std::string_view text);
 ZAM_API std::optional<double> parse_decimal(std::string_view text);
 // `value` with that many decimals. Half rounds away from zero on the decimal value: 1.005 gives "1.01".
 ZAM_API std::string format_decimal(double value, int decimals);
+// `value` as a whole number of units of that many decimals, rounded as format_decimal rounds: 1.005 is 101 hundredths.
+// Nothing for a value that is not finite or a number of units beyond 64 bits. Such whole numbers add up exactly.
+ZAM_API std::optional<std::int64_t> units_of(double value, int decimals);
+// Those units written out in full, as no double could hold all of them: 101 hundredths is "1.01".
+ZAM_API std::string format_units(std::int64_t units, int decimals);
 ZAM_API std::string pad_left(std::string text, std::size_t width, char fill);
 
 }  // namespace zam

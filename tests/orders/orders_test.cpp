@@ -7,6 +7,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -60,8 +61,8 @@ TEST_F(Orders, AnOrderIsTakenAndPrinted) {
 
     press("Print");
     EXPECT_THAT(saved_report(), ElementsAre("Acme Tools Springfield Bill to Ship to North Office North Yard Dock 1 "
-                                            "Item # Description Qty. Price Extended BOLT Hex bolt 2 10.00 20.00 "
-                                            "NUT Hex nut 1 3.50 3.50 GLUE Wood glue 5 1.00 5.00 Total 28.50"));
+                                            "Item # Description Qty. Price Extended BOLT Hex bolt 2 10.000 20.00 "
+                                            "NUT Hex nut 1 3.500 3.50 GLUE Wood glue 5 1.000 5.00 Total 28.50"));
     keys("Esc");
     EXPECT_EQ(highlighted().at(0), "000041");
 }
@@ -78,7 +79,7 @@ TEST_F(Orders, EveryPageHasTheWholeTotalAndAnEmptyOrderPrintsNothing) {
         SELECT '000001', printf('%3d', i), 'Item' || i, i, 0.1 FROM n)");
     press("Print");
     const Texts pages = saved_report();
-    EXPECT_THAT(pages, ElementsAre(HasSubstr("Item1 1 0.10 0.10"), HasSubstr("Item40 40 0.10 4.00")));
+    EXPECT_THAT(pages, ElementsAre(HasSubstr("Item1 1 0.100 0.10"), HasSubstr("Item40 40 0.100 4.00")));
     EXPECT_THAT(pages, Each(AllOf(HasSubstr("North Office"), HasSubstr("Total 82.00"))));
 }
 
@@ -91,6 +92,41 @@ TEST_F(Orders, TheTotalOfALargeOrderIsRightToTheCent) {
         SELECT '000001', printf('%3d', i), 9999, 999999.97 FROM n)");
     press("Print");
     EXPECT_THAT(saved_report(), Each(HasSubstr("Total 2049794938506.15")));
+}
+
+// Each line shows its price as it was typed and its amount to the cent, and the total is what those amounts add up to.
+TEST_F(Orders, APrintedOrderAddsUp) {
+    new_order();
+    station.sql(R"(
+        INSERT INTO slsfiles_slsorddt (ordnumb, ordline, invcode, ordquan, invpric) VALUES
+            ('000001', '  1', 'THIRD', 1, 0.333), ('000001', '  2', 'THIRD', 1, 0.333), ('000001', '  3', 'THIRD', 1, 0.333),
+            ('000001', '  4', 'HALF', 1, 1.005), ('000001', '  5', 'HALF', 1, 1.005), ('000001', '  6', 'HALF', 3, 0.335))");
+    press("Print");
+    EXPECT_THAT(saved_report(), ElementsAre(EndsWith("Item # Description Qty. Price Extended THIRD 1 0.333 0.33 "
+                                                     "THIRD 1 0.333 0.33 THIRD 1 0.333 0.33 HALF 1 1.005 1.01 "
+                                                     "HALF 1 1.005 1.01 HALF 3 0.335 1.01 Total 4.02")));
+}
+
+// The largest amounts that can be typed are as tall as the rest of their line, and as far from each other. Their
+// total has more digits than a Real holds.
+TEST_F(Orders, TheLargestAmountsPrintInFullAtFullSize) {
+    new_order();
+    station.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999)
+        INSERT INTO slsfiles_slsorddt (ordnumb, ordline, invcode, ordquan, invpric)
+        SELECT '000001', printf('%3d', i), 'MOST', 99999, 999999.989 FROM n)");
+    press("Print");
+    const auto words = saved_report_words();
+    const auto find = [&](const std::string& text) {
+        const auto word = std::ranges::find(words, text, &PrintedWord::text);
+        return word == words.end() ? throw std::out_of_range(text) : *word;
+    };
+    const auto height = [](const PrintedWord& word) { return word.bottom - word.top; };
+    const PrintedWord code = find("MOST");
+    const std::vector<PrintedWord> line{find("99999"), find("999999.989"), find("99998998900.01")};
+    for (const PrintedWord& word : line) EXPECT_NEAR(height(word), height(code), 0.01) << word.text;
+    EXPECT_NEAR(height(find("99898999901109.99")), height(code), 0.01);
+    for (std::size_t i = 1; i < line.size(); ++i) EXPECT_GT(line[i].left - line[i - 1].right, 7) << line[i].text;
 }
 
 TEST_F(Orders, ANumberIsUsedUpByACancelledOrderButNotByAFailure) {

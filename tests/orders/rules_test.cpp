@@ -1,5 +1,8 @@
 #include "orders/rules.h"
 
+#include <map>
+#include <random>
+
 #include "tests/orders/order_desk.h"
 
 namespace zam::test {
@@ -123,6 +126,115 @@ TEST_F(OrderRules, TheLastPriceIsRememberedForEachItemAndAccount) {
     }
     EXPECT_EQ(station.query("SELECT invcode, bilcode, invlist FROM invfiles_invprihd"),
               (Rows{{"BOLT", "B1", "7.0"}, {"BOLT", "B2", "8.0"}}));
+}
+
+TEST_F(OrderRules, AnExtendedPriceIsRoundedToTheCentWithHalfACentAwayFromZero) {
+    const struct {
+        double quantity, price, extended;
+    } cases[] = {{1, 0.333, 0.33},   {1, 1.005, 1.01}, {3, 0.335, 1.01},         {7, 0.145, 1.02},
+                 {1, 0.004, 0},      {2, 10, 20},      {99999, 0.125, 12499.88}, {99999, 999999.999, 99998999900.00},
+                 {-1, 1.005, -1.01}, {2.5, 0.001, 0}};
+    for (const auto& [quantity, price, extended] : cases) {
+        SDT::ORDQUAN = quantity;
+        SDT::INVPRIC = price;
+        EXPECT_EQ(extended_price(), extended) << quantity << " x " << price;
+    }
+}
+
+class OrderTotals : public OrderRules {
+protected:
+    OrderTotals() {
+        station.sql(
+            "INSERT INTO slsfiles_slsorddt (ordnumb, ordline, ordquan, invpric) VALUES ('000000', '  1', 1, 5),"
+            " ('000002', '  1', 1, 7)");
+        SHD::ORDNUMB = "000001";
+    }
+
+    // The order's total as it is shown, or "none".
+    static std::string total() {
+        const std::optional<std::int64_t> cents = order_total_in_cents();
+        return cents ? format_units(*cents, 2) : "none";
+    }
+
+    // Of lines such as "1, 0.333": their quantities and prices.
+    void make_lines(const Texts& lines) {
+        station.sql("DELETE FROM slsfiles_slsorddt WHERE ordnumb = '000001'");
+        int number = 0;
+        for (const std::string& line : lines) {
+            station.sql(
+                "INSERT INTO slsfiles_slsorddt (ordnumb, ordline, ordquan, invpric) VALUES ('000001', printf('%3d', " +
+                std::to_string(++number) + "), " + line + ")");
+        }
+    }
+};
+
+TEST_F(OrderTotals, TheTotalIsTheSumOfTheLinesAsTheyAreShown) {
+    const struct {
+        Texts lines;
+        std::string total;
+    } cases[] = {{{"1, 0.333", "1, 0.333", "1, 0.333"}, "0.99"},
+                 {{"1, 1.005", "1, 1.005"}, "2.02"},
+                 {{"2, 10", "1, 3.5", "5, 1"}, "28.50"},
+                 {{}, "0.00"},
+                 {{"1, 1.005", "-1, 1.005"}, "0.00"},
+                 {{"1, 5e16", "1, 4e16"}, "90000000000000000.00"},
+                 {{"1, 5e16", "1, 5e16"}, "none"},
+                 {{"-1, 5e16", "-1, 4e16"}, "-90000000000000000.00"},
+                 {{"-1, 5e16", "-1, 5e16"}, "none"},
+                 {{"1, 1e17"}, "none"},
+                 {{"1, 9e999", "1, 1"}, "none"}};
+    for (const auto& [lines, expected] : cases) {
+        make_lines(lines);
+        EXPECT_EQ(total(), expected) << testing::PrintToString(lines);
+    }
+}
+
+// Far beyond what a Real can add up to the cent.
+TEST_F(OrderTotals, TheLargestOrderIsAddedUpExactly) {
+    station.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999)
+        INSERT INTO slsfiles_slsorddt (ordnumb, ordline, ordquan, invpric)
+        SELECT '000001', printf('%3d', i), 99999, 999999.989 FROM n)");
+    EXPECT_EQ(total(), "99898999901109.99");
+}
+
+// Random orders of prices with three decimals, worked out in whole thousandths.
+TEST_F(OrderTotals, EveryOrderAddsUpToTheCent) {
+    std::mt19937_64 random(15);
+    // From 0 or 1 to a number of up to so many digits, small ones as often as large ones.
+    const auto any_number = [&](int most_digits, std::int64_t least) {
+        const int digits = std::uniform_int_distribution(1, most_digits)(random);
+        std::int64_t limit = 1;
+        for (int i = 0; i < digits; ++i) limit *= 10;
+        return std::uniform_int_distribution<std::int64_t>(least, limit - 1)(random);
+    };
+    const auto dollars = [](std::int64_t cents) {
+        return std::to_string(cents / 100) + '.' + std::to_string(100 + cents % 100).substr(1);
+    };
+    std::map<std::string, std::int64_t> totals;
+    std::string values;
+    for (int order = 100000; order < 100300; ++order) {
+        const std::string number = std::to_string(order);
+        std::int64_t& total = totals[number];
+        for (int line = 1, lines = std::uniform_int_distribution(1, 15)(random); line <= lines; ++line) {
+            const std::int64_t quantity = any_number(5, 1);
+            const std::int64_t mills = any_number(9, 0);
+            const std::int64_t cents = (quantity * mills + 5) / 10;
+            SDT::ORDQUAN = static_cast<double>(quantity);
+            SDT::INVPRIC = static_cast<double>(mills) / 1000;
+            ASSERT_EQ(extended_price(), static_cast<double>(cents) / 100) << quantity << " x " << mills << " mills";
+            total += cents;
+            const std::string price =
+                std::to_string(mills / 1000) + '.' + pad_left(std::to_string(mills % 1000), 3, '0');
+            values += std::string(values.empty() ? "" : ", ") + "('" + number + "', '" +
+                      pad_left(std::to_string(line), 3, ' ') + "', " + std::to_string(quantity) + ", " + price + ")";
+        }
+    }
+    station.sql("INSERT INTO slsfiles_slsorddt (ordnumb, ordline, ordquan, invpric) VALUES " + values);
+    for (const auto& [number, cents] : totals) {
+        SHD::ORDNUMB = number;
+        EXPECT_EQ(total(), dollars(cents)) << "order " << number;
+    }
 }
 
 TEST_F(OrderRules, ALineReleasesWhatItHeldAndReservesWhatItNeeds) {

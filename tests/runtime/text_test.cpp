@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace zam {
 namespace {
 
@@ -45,6 +48,39 @@ TEST(Texts, EveryHalfCentRoundsAwayFromZero) {
             ASSERT_EQ(format_decimal(-half_below, 2), '-' + rounded);
         }
     }
+}
+
+TEST(Texts, AmountsCountedInUnitsRoundAsTheyAreShownAndAreWrittenOutInFull) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    const struct {
+        double value;
+        int decimals;
+        std::optional<std::int64_t> units;
+    } counted[] = {{1.005, 2, 101},
+                   {-1.005, 2, -101},
+                   {0.004, 2, 0},
+                   {12.5, 0, 13},
+                   {-0.4, 0, 0},
+                   {99998999900.0001, 2, 9999899990000},
+                   {9e16, 2, 9'000'000'000'000'000'000},
+                   {1e17, 2, {}},
+                   {HUGE_VAL, 2, {}},
+                   {-HUGE_VAL, 2, {}},
+                   {NAN, 2, {}}};
+    for (const auto& [value, decimals, units] : counted) EXPECT_EQ(units_of(value, decimals), units) << value;
+
+    const struct {
+        std::int64_t units;
+        int decimals;
+        std::string text;
+    } written[] = {{101, 2, "1.01"},
+                   {-5, 2, "-0.05"},
+                   {0, 2, "0.00"},
+                   {7, 0, "7"},
+                   {9'989'899'990'110'999, 2, "99898999901109.99"},
+                   {Limits::max(), 2, "92233720368547758.07"},
+                   {Limits::min(), 2, "-92233720368547758.08"}};
+    for (const auto& [units, decimals, text] : written) EXPECT_EQ(format_units(units, decimals), text);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <stdexcept>
@@ -397,16 +398,35 @@ Texts Screen::layout_faults() const {
 
 void Screen::save_picture(const std::string& path) const { front()->grab().save(qt(path)); }
 
-Texts Screen::saved_report() {
-    const std::string message = answer("Report Saved");
+namespace {
+
+QString read_pdf(const std::string& saved_message, const QStringList& options) {
     QProcess reader;
-    reader.start("pdftotext", {"-layout", qt(message.substr(message.find('/'))), "-"});
+    reader.start("pdftotext", options + QStringList{qt(saved_message.substr(saved_message.find('/'))), "-"});
     if (!reader.waitForFinished(-1) || reader.exitCode() != 0) missing("readable PDF");
+    return reader.readAllStandardOutput();
+}
+
+}  // namespace
+
+Texts Screen::saved_report() {
     Texts pages;
-    for (const QString& page : QString(reader.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts)) {
+    for (const QString& page : read_pdf(answer("Report Saved"), {"-layout"}).split('\f', Qt::SkipEmptyParts)) {
         pages.push_back(page.simplified().toStdString());
     }
     return pages;
+}
+
+std::vector<Screen::PrintedWord> Screen::saved_report_words() {
+    const QString page = read_pdf(answer("Report Saved"), {"-bbox", "-l", "1"});
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PrintedWord> words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(page)) {
+        words.push_back({match.captured(5).toStdString(), match.captured(1).toDouble(), match.captured(2).toDouble(),
+                         match.captured(3).toDouble(), match.captured(4).toDouble()});
+    }
+    return words;
 }
 
 }  // namespace zam::test

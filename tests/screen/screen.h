@@ -91,6 +91,12 @@ public:
 
     // The text of each page of the report that a "Report Saved" box, which this closes, has announced.
     Texts saved_report();
+    // The words of such a report's first page, where they are. In points from the top left corner of the page.
+    struct PrintedWord {
+        std::string text;
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+    std::vector<PrintedWord> saved_report_words();
 
     static void settle();
     // For a step of the program: has the person act as soon as that step's thread waits.
