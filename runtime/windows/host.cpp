@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "runtime/qt_text.h"
 #include "runtime/windows/frame.h"
@@ -156,6 +157,10 @@ class TopLevelHost : public HostOf<Widget> {
 public:
     using HostOf<Widget>::HostOf;
 
+    ~TopLevelHost() override {
+        if (this->widget_ && this->widget_->windowHandle()) this->widget_->windowHandle()->removeEventFilter(this);
+    }
+
     void activate() override { this->widget_->activateWindow(); }
 
     // Of the inside: a window is put in its place before the desktop has said how thick its border is.
@@ -173,21 +178,43 @@ public:
                                .adjusted(pixels(1), pixels(15), -pixels(1), -pixels(1));
         this->widget_->setGeometry(within(place, room, this->widget_->minimumSize()));
         note_place();
+        // The program put it there: it is no step on the way to being maximized.
+        resized_from_ = {};
+    }
+
+    void maximize() override {
+        if (this->widget_->isMaximized()) return;
+        maximizing_ = true;
+        this->widget_->showMaximized();
     }
 
 protected:
     void show_at(const Place& place, QSize size) {
         set_place(first_place(place, size, QGuiApplication::primaryScreen()->availableGeometry()));
         this->widget_->show();
+        this->widget_->windowHandle()->installEventFilter(this);
     }
 
 private:
-    // Qt's own normal geometry is whatever the window has when the desktop says that it is maximized. A desktop may
-    // resize it first, and one that has just shown a window that is to come up maximized says at first that it is
-    // not. So the host notes the place itself, and a normal place as large as the maximized window was noted on the
-    // way there.
+    // Qt's own normal geometry is whatever the window has when the desktop says that it is maximized, so the host
+    // notes the normal place itself, from the moves and resizes of the window while it is not maximized. Those that
+    // come after the program has asked to maximize it, and before the desktop says that it has, are the desktop's
+    // answers to what the program did: on a busy machine they include a late answer to the window's first show, at
+    // its first place, and a resize to the maximized size, and the desktop may say in between that the window is not
+    // maximized. A desktop may also resize a window that the user maximizes before it says so: a normal place as
+    // large as the maximized window was noted on the way there.
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) note_place();
+        if (target != this->widget_.get()) {
+            // The window's handle hears each word of the desktop, also one that the widget had already taken for
+            // granted.
+            const QWindow* handle = this->widget_->windowHandle();
+            if (event->type() == QEvent::WindowStateChange && event->spontaneous() && handle &&
+                handle->windowStates().testFlag(Qt::WindowMaximized)) {
+                maximizing_ = false;
+            }
+            return false;
+        }
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !maximizing_) note_place();
         return HostOf<Widget>::eventFilter(target, event);
     }
 
@@ -200,6 +227,8 @@ private:
 
     QRect normal_;
     QRect resized_from_;
+    // The program has asked the desktop to maximize the window, and the desktop has not yet said that it has.
+    bool maximizing_ = false;
 };
 
 class DialogHost : public TopLevelHost<QDialog> {

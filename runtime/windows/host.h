@@ -25,6 +25,8 @@ public:
     // Brings it into view.
     virtual void set_place(QRect place) = 0;
     virtual bool resizable() const = 0;
+    // Asks the desktop to maximize it.
+    virtual void maximize() { widget()->showMaximized(); }
 };
 
 }  // namespace zam

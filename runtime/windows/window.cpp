@@ -51,7 +51,7 @@ bool rt_window_resizable() { return window().host().resizable(); }
 bool rt_window_maximized() { return window().host().widget()->isMaximized(); }
 
 void rt_maximize_window() {
-    if (rt_window_resizable()) window().host().widget()->showMaximized();
+    if (rt_window_resizable()) window().host().maximize();
 }
 
 BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
