@@ -71,6 +71,27 @@ TEST_F(Browsing, ASortOrderOfALongNameCanBeChosen) {
     EXPECT_THAT(column(1), ElementsAre("Axe", "Nail", "Saw"));
 }
 
+TEST_F(Browsing, ASortOrderIsChosenByItsPlaceWhateverItsName) {
+    const struct {
+        std::string name_of_last, chosen;
+        Texts names;
+    } cases[] = {
+        {"By date ", "By date ", {"Nail", "Saw", "Axe"}},
+        {"Name ", "Name ", {"Nail", "Saw", "Axe"}},
+        {"Name ", "Name", {"Axe", "Nail", "Saw"}},
+    };
+    for (const auto& [name, chosen, names] : cases) {
+        item_list.orders.back().name = name;
+        open_list();
+        choose("Sort by", chosen);
+        EXPECT_EQ(column(1), names) << '"' << chosen << '"';
+        EXPECT_EQ(value("Sort by"), chosen);
+        keys("Esc");
+        EXPECT_EQ(ini("Sort"), chosen == name ? "4" : "2");
+        rt_put_ini("items", {{"Sort", "1"}}, ININAM.text());
+    }
+}
+
 TEST_F(Browsing, ABadSortOrListEntryCountsAsAbsent) {
     open_list();
     keys("Esc");
