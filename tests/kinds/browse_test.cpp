@@ -162,6 +162,19 @@ TEST_F(Browsing, ARangeBoundsTheRowsAndTheTypingAndPrimesANewRecord) {
     EXPECT_THAT(column(1), ElementsAre("Axe", "File"));
 }
 
+TEST_F(Browsing, AFilterThatPassesNothingReadsEachRecordOnceAMove) {
+    stock_up(500);
+    int read = 0;
+    item_list.filter = [&read] { return ++read < 0; };
+    open_list();
+    EXPECT_THAT(rows(), IsEmpty());
+    for (const char* key : {"Home", "End", "PgDown", "Down"}) {
+        read = 0;
+        keys(key);
+        EXPECT_EQ(read, 500) << key;
+    }
+}
+
 TEST_F(Browsing, TheVeryRecordIsHighlightedAfterEachUpdateAlsoAmongEqualKeys) {
     stock_up(50);
     sort_only_by(items.by_name);
