@@ -40,7 +40,7 @@ private:
     bool has_search() const { return !browse_.orders.front().name.empty(); }
     bool has_rows() const { return !pager_.rows().empty(); }
     const SortOrder& order() const { return browse_.orders[order_]; }
-    RecordSet records() const { return RecordSet(order().key, browse_.range, browse_.filter); }
+    RecordSet records() const { return RecordSet(order().key, browse_.range, browse_.filter, browse_.only); }
 
     Files files() const {
         Files files = browse_.files;

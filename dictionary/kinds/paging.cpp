@@ -27,7 +27,7 @@ void Pager::show(const Position& position) { fill_at(position, 0); }
 
 void Pager::locate(std::size_t components) {
     records_.prime();
-    rt_set_key_start(*records_.key(), components);
+    records_.start_at(components);
     fill(0);
 }
 
@@ -54,7 +54,7 @@ std::vector<Pager::Row> Pager::read(Way way, int count) {
 }
 
 std::vector<Pager::Row> Pager::read_beyond(const Row& row, Way way, int count) {
-    rt_reset_to_position(*records_.key(), row.position, From::neighbour);
+    records_.go_on_from(row.position, From::neighbour);
     return read(way, count);
 }
 
@@ -92,7 +92,7 @@ void Pager::fill(int rows_above, bool at_start) {
 }
 
 void Pager::fill_at(const Position& position, int rows_above) {
-    rt_reset_to_position(*records_.key(), position);
+    records_.go_on_from(position);
     fill(rows_above);
 }
 

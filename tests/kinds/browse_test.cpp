@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/kinds/shop.h"
 
 namespace zam::test {
@@ -160,6 +162,56 @@ TEST_F(Browsing, ARangeBoundsTheRowsAndTheTypingAndPrimesANewRecord) {
     fill({{"Code", "5"}, {"Maker", "B"}});
     press("OK");
     EXPECT_THAT(column(1), ElementsAre("Axe", "File"));
+}
+
+TEST_F(Browsing, AStoredConditionListsWhatMeetsItAndReadsNothingElse) {
+    stock_up(3000);
+    int read = 0;
+    item_list.filter = [&read] { return ++read > 0; };
+    const struct {
+        Where only;
+        std::string sql;
+    } cases[] = {
+        {where(items.price) > 2990, "price > 2990"},
+        {where(items.price) <= 40 && where(items.maker) == "B", "price <= 40 AND maker = 'B'"},
+        {where(items.maker) != "A" && where(items.price) >= 2980.5, "maker <> 'A' AND price >= 2980.5"},
+        {where(items.price) < 1, "price < 1"},
+        {where(items.since) == 0 && where(items.name) != "Item", "since = 0 AND name <> 'Item'"},
+    };
+    for (const auto& [only, sql] : cases) {
+        SCOPED_TRACE(sql);
+        item_list.only = only;
+        read = 0;
+        open_list();
+        const Texts listed = station.column("SELECT code FROM shop_items WHERE " + sql + " ORDER BY code");
+        ASSERT_EQ(column(0), Texts(listed.begin(), listed.begin() + std::min(listed.size(), rows().size())));
+        keys("End, PgUp, PgDown, Home, Down");
+        type("2");
+        keys("Return");
+        const auto found = std::ranges::lower_bound(listed, std::string("0002"));
+        EXPECT_EQ(highlighted_code(), listed.empty() ? "" : found == listed.end() ? listed.back() : *found);
+        choose("Sort by", "Name");
+        choose("Sort by", "Code");
+        EXPECT_LT(read, 150);
+        keys("Esc");
+    }
+}
+
+TEST_F(Browsing, ARecordThatNoLongerMeetsTheStoredConditionLeavesTheList) {
+    stock_up(8);
+    item_list.only = where(items.price) >= 4;
+    open_list();
+    keys("Down");
+    look_away([this] { station.sql("UPDATE shop_items SET price = 11 - 2 * price WHERE code IN ('0002', '0005')"); });
+    EXPECT_THAT(column(0), ElementsAre("0002", "0004", "0006", "0007", "0008"));
+    press("Change");
+    EXPECT_EQ(title(), "Items");
+    EXPECT_EQ(highlighted_code(), "0006");
+
+    keys("Ins");
+    fill({{"Code", "9"}, {"Price", "3.99"}});
+    keys("Return");
+    EXPECT_THAT(column(0), ElementsAre("0002", "0004", "0006", "0007", "0008"));
 }
 
 TEST_F(Browsing, AFilterThatPassesNothingReadsEachRecordOnceAMove) {
