@@ -3,14 +3,14 @@
 namespace zam {
 namespace {
 
-void browse_balances(std::string name, std::string title, std::vector<Column> columns, Condition filter = {}) {
+void browse_balances(std::string name, std::string title, std::vector<Column> columns, Where only = {}) {
     using enum Tab;
     browse({
         .name = std::move(name),
         .title = std::move(title),
         .place = {0, 0, 254, 140},
         .orders = {{BIL::KEY1, "Bill to #"}, {BIL::KEY2, "Name"}, {BIL::KEY3, "Contact"}},
-        .filter = std::move(filter),
+        .only = std::move(only),
         .columns = std::move(columns),
         .levels = {.insert = 0, .remove = 0, .change = 9},
         .texts = unmarked_prompts,
@@ -30,7 +30,7 @@ void CSTLST() {
         {"Name", BIL::CUSNAME, 140, "s35"},
         {"Balance", BIL::CUR_BAL, 52, "n-13.2"},
     };
-    browse_balances("Cstlst", "Customer Statements", columns, [] { return BIL::CUR_BAL != 0; });
+    browse_balances("Cstlst", "Customer Statements", columns, where(BIL::CUR_BAL) != 0);
 }
 
 // This version does not age the balances.

@@ -1,7 +1,6 @@
 #include "dictionary/kinds/browse.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "dictionary/kinds/locating.h"
 #include "dictionary/kinds/paging.h"
@@ -13,18 +12,12 @@ namespace {
 
 Align usual_alignment(const Picture& picture) { return picture.right_aligned() ? Align::right : Align::left; }
 
-// The drop list stores what it shows cut to its variable, so that must hold every name whole.
-std::size_t longest_name(const std::vector<SortOrder>& orders) {
-    return std::ranges::max(orders | std::views::transform([](const SortOrder& order) { return order.name.size(); }));
-}
-
 class Browser {
 public:
     explicit Browser(const Browse& declaration)
         : browse_(declaration),
           file_(declaration.orders.at(0).key.file()),
-          pager_(records(), [this] { return cells(); }),
-          order_name_(longest_name(declaration.orders)) {}
+          pager_(records(), [this] { return cells(); }) {}
 
     void run() {
         const OpenFiles open(files());
@@ -47,7 +40,7 @@ private:
     bool has_search() const { return !browse_.orders.front().name.empty(); }
     bool has_rows() const { return !pager_.rows().empty(); }
     const SortOrder& order() const { return browse_.orders[order_]; }
-    RecordSet records() const { return RecordSet(order().key, browse_.range, browse_.filter); }
+    RecordSet records() const { return RecordSet(order().key, browse_.range, browse_.filter, browse_.only); }
 
     Files files() const {
         Files files = browse_.files;
@@ -80,7 +73,7 @@ private:
 
     void set_order(std::size_t index) {
         order_ = index;
-        order_name_ = order().name;
+        order_number_ = static_cast<double>(index + 1);
         pager_.set_records(records());
     }
 
@@ -166,7 +159,9 @@ private:
     Control sort_list() {
         std::vector<std::string> names;
         for (const SortOrder& each : browse_.orders) names.push_back(each.name);
-        return drop_list(browse_.texts.sort, order_name_, names).size(60).on_edit(paging([this] { change_order(); }));
+        return drop_list(browse_.texts.sort, order_number_, names).by_position().size(60).on_edit(paging([this] {
+            change_order();
+        }));
     }
 
     Control search_entry() {
@@ -201,7 +196,7 @@ private:
     }
 
     void change_order() {
-        set_order(std::ranges::find(browse_.orders, order_name_.text(), &SortOrder::name) - browse_.orders.begin());
+        set_order(static_cast<std::size_t>(order_number_ - 1));
         rt_select_control(list_);
         const BusyCursor busy;
         pager_.refresh(Pager::Keep::top);
@@ -259,7 +254,7 @@ private:
     Levels levels_;
     Pager pager_;
     ListBox list_;
-    String order_name_;
+    Long order_number_;  // counted from 1, as the drop list chooses
     String search_text_{60};
 };
 

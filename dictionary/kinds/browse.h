@@ -53,6 +53,11 @@ struct Browse {
     std::vector<SortOrder> orders;
     // Only the records whose leading key fields have these values; a new record starts with them.
     Range range;
+    // Only the records whose stored fields meet this: the data set finds them itself, so that a page costs a page
+    // however few of the file's records there are among them.
+    Where only;
+    // Only the records for which this is true. Tried on every record read, so that a list of few reads the file: for
+    // what the stored fields alone cannot tell.
     Condition filter;
     // Read for each row, before its columns. Never the file of a calling form: that would wipe what was typed there.
     std::vector<Link> look_ups;

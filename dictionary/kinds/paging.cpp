@@ -11,7 +11,7 @@ int Pager::thumb() const {
 
 void Pager::move(ListMove move) {
     if (move == ListMove::bottom) return show_last_page();
-    if (move == ListMove::top || rows_.empty()) return records_.start(), fill(0);
+    if (move == ListMove::top || rows_.empty()) return records_.start(), fill(0, true);
     switch (move) {
         case ListMove::up: return step(Way::up);
         case ListMove::down: return step(Way::down);
@@ -27,7 +27,7 @@ void Pager::show(const Position& position) { fill_at(position, 0); }
 
 void Pager::locate(std::size_t components) {
     records_.prime();
-    rt_set_key_start(*records_.key(), components);
+    records_.start_at(components);
     fill(0);
 }
 
@@ -54,16 +54,24 @@ std::vector<Pager::Row> Pager::read(Way way, int count) {
 }
 
 std::vector<Pager::Row> Pager::read_beyond(const Row& row, Way way, int count) {
-    rt_reset_to_position(*records_.key(), row.position, From::neighbour);
+    records_.go_on_from(row.position, From::neighbour);
     return read(way, count);
 }
 
 // Highlights the next record to be read, with so many rows above it, or more if the page would not be full.
 // One row more is read on either side, to learn whether the records go on there.
-void Pager::fill(int rows_above) {
+void Pager::fill(int rows_above, bool at_start) {
     rows_above = std::min(rows_above, page_size_ - 1);
+    KeptRecords reading_place(records_.file());
     std::vector<Row> below = read(Way::down, page_size_ - rows_above + 1);
-    if (below.empty()) return show_last_page();
+    if (below.empty()) {
+        // The records after where reading began are none of the set, and need not be read again backward: the
+        // last page ends there. From the start, the set is empty.
+        if (at_start) return reading_place.release(), end_page({});
+        reading_place.restore();
+        return end_page(read(Way::up, page_size_ + 1));
+    }
+    reading_place.release();
 
     rows_above = std::max<int>(rows_above, page_size_ - below.size());
     std::vector<Row> rows = read_beyond(below.front(), Way::up, rows_above + 1);
@@ -84,13 +92,17 @@ void Pager::fill(int rows_above) {
 }
 
 void Pager::fill_at(const Position& position, int rows_above) {
-    rt_reset_to_position(*records_.key(), position);
+    records_.go_on_from(position);
     fill(rows_above);
 }
 
 void Pager::show_last_page() {
     records_.start();
-    std::vector<Row> rows = read(Way::up, page_size_ + 1);
+    end_page(read(Way::up, page_size_ + 1));
+}
+
+// Read upward, nearest first, and one more than fit.
+void Pager::end_page(std::vector<Row> rows) {
     more_above_ = std::ssize(rows) > page_size_;
     more_below_ = false;
     if (more_above_) rows.pop_back();

@@ -53,9 +53,10 @@ private:
 
     std::vector<Row> read(Way way, int count);
     std::vector<Row> read_beyond(const Row& row, Way way, int count);
-    void fill(int rows_above);
+    void fill(int rows_above, bool at_start = false);
     void fill_at(const Position& position, int rows_above);
     void show_last_page();
+    void end_page(std::vector<Row> rows);
     void step(Way way);
     void turn_page(Way way);
     void scroll(Way way);

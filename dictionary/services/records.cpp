@@ -1,6 +1,7 @@
 #include "dictionary/services/records.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace zam {
 namespace {
@@ -27,14 +28,18 @@ void fetch_all(const std::vector<Link>& links) {
     for (const auto& [code, key] : links) fetch(key, {code});
 }
 
-RecordSet::RecordSet(const Key& key, Range range, Condition filter)
-    : file_(&key.file()), key_(&key), range_(std::move(range)), filter_(std::move(filter)) {}
+RecordSet::RecordSet(const Key& key, Range range, Condition filter, Where only)
+    : file_(&key.file()), key_(&key), range_(std::move(range)), filter_(std::move(filter)), only_(std::move(only)) {
+    for (const Where::Test& test : only_.tests()) {
+        if (test.field->file() != file_) throw std::invalid_argument("a condition on a field of another file");
+    }
+}
 
 bool RecordSet::in_range() const {
     return std::ranges::all_of(range_, [](const Match& match) { return same_key_value(match.field, match.value); });
 }
 
-bool RecordSet::contains() const { return in_range() && (!filter_ || filter_()); }
+bool RecordSet::contains() const { return in_range() && (!filter_ || filter_()) && only_.holds(); }
 
 void RecordSet::prime() const {
     for (const auto& [field, value] : range_) field.assign(value);
@@ -42,7 +47,13 @@ void RecordSet::prime() const {
 
 void RecordSet::start() const {
     prime();
-    key_ ? rt_set_key_start(*key_, range_.size()) : rt_set_file_order(*file_);
+    key_ ? rt_set_key_start(*key_, range_.size(), only_) : rt_set_file_order(*file_);
+}
+
+void RecordSet::start_at(std::size_t components) const { rt_set_key_start(*key_, components, only_); }
+
+void RecordSet::go_on_from(const Position& position, From from) const {
+    rt_reset_to_position(*key_, position, from, only_);
 }
 
 bool RecordSet::next() const { return read_on(rt_next_record); }

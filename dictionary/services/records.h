@@ -34,7 +34,9 @@ class ZAM_API RecordSet {
 public:
     // In record order.
     explicit RecordSet(File& file) : file_(&file) {}
-    explicit RecordSet(const Key& key, Range range = {}, Condition filter = {});
+    // The filter is tried on each record that is read; the records that fail `only` are never read.
+    // Throws std::invalid_argument if `only` tests the fields of another file.
+    explicit RecordSet(const Key& key, Range range = {}, Condition filter = {}, Where only = {});
 
     File& file() const { return *file_; }
     const Key* key() const { return key_; }
@@ -49,6 +51,11 @@ public:
     bool next() const;
     bool previous() const;
 
+    // Next gives the first at or after the buffer's value of so many key components, previous the last at or before.
+    void start_at(std::size_t components) const;
+    // Next and previous go on from where a record stood in the key.
+    void go_on_from(const Position& position, From from = From::record) const;
+
     bool first() const { return start(), next(); }
     bool last() const { return start(), previous(); }
     // The step may change or delete the record it is given.
@@ -62,6 +69,7 @@ private:
     const Key* key_ = nullptr;
     Range range_;
     Condition filter_;
+    Where only_;
 };
 
 }  // namespace zam

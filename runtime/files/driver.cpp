@@ -68,15 +68,15 @@ Error read(File& file, Search search) {
     });
 }
 
-Cursor cursor_at(const Key* key, const Position& position, From from) {
-    return {key, position, (key ? key->columns().size() : 0) + 1, from == From::record};
+Cursor cursor_at(const Key* key, const Position& position, From from, const Where& where) {
+    return {key, position, (key ? key->columns().size() : 0) + 1, from == From::record, where};
 }
 
 Error read_on(File& file, Direction direction) {
     Cursor& cursor = Driver::cursor(file);
     return read(file, [&](const Table& table) {
         Position position = table.step(cursor, direction);
-        if (position) cursor = cursor_at(cursor.key, position, From::neighbour);
+        if (position) cursor = cursor_at(cursor.key, position, From::neighbour, cursor.where);
         return position;
     });
 }
@@ -130,18 +130,21 @@ void rt_forget_record(File& file) { Driver::current(file) = {}; }
 
 void rt_set_file_order(File& file) { Driver::cursor(file) = {}; }
 
-void rt_set_key_order(const Key& key) { Driver::cursor(key.file()) = {&key}; }
+void rt_set_key_order(const Key& key, const Where& where) {
+    Driver::cursor(key.file()) = {.key = &key, .where = where};
+}
 
-void rt_set_key_start(const Key& key, std::size_t components) {
+void rt_set_key_start(const Key& key, std::size_t components, const Where& where) {
     std::size_t columns = 0;
     for (std::size_t i = 0; i < std::min(components, key.components().size()); ++i) {
         columns += key.components()[i].field->members().size();
     }
-    Driver::cursor(key.file()) = {&key, buffer_values(key.file().RECORD), columns};
+    Driver::cursor(key.file()) = {&key, buffer_values(key.file().RECORD), columns, true, where};
 }
 
-void rt_reset_to_position(const Key& key, const Position& position, From from) {
-    Driver::cursor(key.file()) = position ? cursor_at(&key, position, from) : Cursor{&key};
+void rt_reset_to_position(const Key& key, const Position& position, From from, const Where& where) {
+    Driver::cursor(key.file()) =
+        position ? cursor_at(&key, position, from, where) : Cursor{.key = &key, .where = where};
 }
 
 Error rt_next_record(File& file) { return read_on(file, Direction::forward); }

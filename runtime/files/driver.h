@@ -33,14 +33,16 @@ ZAM_API Position rt_position(const File& file);
 ZAM_API void rt_forget_record(File& file);
 
 // After either, next gives the first record and previous the last.
+// Through a key, next and previous pass over the records that do not meet `where`, without reading them.
 ZAM_API void rt_set_file_order(File& file);
-ZAM_API void rt_set_key_order(const Key& key);
+ZAM_API void rt_set_key_order(const Key& key, const Where& where = {});
 // Next gives the first record at or after the buffer's value of the key, previous the last at or before it.
 // Only the first `components` count: the later ones are open, lowest for next and highest for previous.
-ZAM_API void rt_set_key_start(const Key& key, std::size_t components = SIZE_MAX);
+ZAM_API void rt_set_key_start(const Key& key, std::size_t components = SIZE_MAX, const Where& where = {});
 // Reading goes on from where a record stood in the key, in either direction, with or without that record itself.
 enum class From { record, neighbour };
-ZAM_API void rt_reset_to_position(const Key& key, const Position& position, From from = From::record);
+ZAM_API void rt_reset_to_position(const Key& key, const Position& position, From from = From::record,
+                                  const Where& where = {});
 ZAM_API Error rt_next_record(File& file);
 ZAM_API Error rt_previous_record(File& file);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/files/errors.h"
+#include "runtime/files/where.h"
 #include "runtime/values/variable.h"
 
 namespace zam {
@@ -31,6 +32,7 @@ struct Cursor {
     Position from;
     std::size_t columns = 0;  // how many of the key's columns `from` fixes; one more fixes the very record
     bool inclusive = true;
+    Where where;  // the records that are read; the others are passed over
 };
 
 enum class Creation {

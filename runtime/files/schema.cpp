@@ -1,6 +1,9 @@
 #include "runtime/files/schema.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
 #include <limits>
 
 #include "runtime/files/database.h"
@@ -55,19 +58,26 @@ std::string column_definition(const Variable& field) {
 
 std::string index_name(const std::string& table, const Key& key) { return table + '_' + rt_lower(key.name()); }
 
+std::string index_columns(const Key& key) {
+    std::string columns;
+    for (const auto& [field, descending] : key.columns()) {
+        columns += (columns.empty() ? "" : ", ") + key_column(*field) + (descending ? " DESC" : "");
+    }
+    return columns;
+}
+
 std::vector<Index> indexes(const File& file) {
     const std::string table = table_of(file);
     std::vector<Index> all;
     for (const Key* key : file.keys()) {
-        std::string columns;
         std::string has_value;
-        for (const auto& [field, descending] : key->columns()) {
-            columns += (columns.empty() ? "" : ", ") + key_column(*field) + (descending ? " DESC" : "");
-            has_value += (has_value.empty() ? "" : " OR ") + column(*field) + " <> " + blank_value(*field);
+        for (const KeyComponent& component : key->columns()) {
+            has_value +=
+                (has_value.empty() ? "" : " OR ") + column(*component.field) + " <> " + blank_value(*component.field);
         }
         const auto add = [&](const std::string& name, bool unique, const std::string& condition) {
             all.push_back({name, (unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quoted(name) + " ON " +
-                                     quoted(table) + " (" + columns + ")" + condition});
+                                     quoted(table) + " (" + index_columns(*key) + ")" + condition});
         };
         const std::string name = index_name(table, *key);
         add(name, key->is_unique() && !key->is_optional(), "");
@@ -75,6 +85,47 @@ std::vector<Index> indexes(const File& file) {
         if (key->is_unique() && key->is_optional()) add(name + "_unique", true, " WHERE " + has_value);
     }
     return all;
+}
+
+// The shortest text that reads back as the same number.
+std::string number_literal(double value) {
+    std::array<char, 32> digits{};
+    std::to_chars(digits.begin(), digits.end(), value);
+    return digits.data();
+}
+
+std::string text_literal(const std::string& text) {
+    std::string literal = "'";
+    for (const char c : text) literal.append(c == '\'' ? 2 : 1, c);
+    return literal + '\'';
+}
+
+// Words and digits only, and no two conditions alike.
+std::string name_of(const Where& where) {
+    static constexpr const char* comparisons[] = {"eq", "ne", "lt", "le", "gt", "ge"};
+    std::string name;
+    for (const auto& [field, comparison, value] : where.tests()) {
+        name += (name.empty() ? "" : "_and_") + rt_lower(field->name()) + '_' +
+                comparisons[static_cast<int>(comparison)] + '_';
+        if (const auto* number = std::get_if<double>(&value)) {
+            for (const char c : number_literal(*number)) {
+                if (c == '-') name += 'm';
+                if (c == '.') name += 'p';
+                if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+            }
+        } else {
+            static constexpr char hex[] = "0123456789abcdef";
+            name += 'x';
+            for (const unsigned char c : std::get<std::string>(value)) name += {hex[c >> 4], hex[c & 15]};
+        }
+    }
+    return name;
+}
+
+Index subset_index(const std::string& table, const Key& key, const Where& where) {
+    const std::string name = index_name(table, key) + "_where_" + name_of(where);
+    return {name, "CREATE INDEX " + quoted(name) + " ON " + quoted(table) + " (" + index_columns(key) + ") WHERE " +
+                      condition(where)};
 }
 
 bool exists(const File& file) {
@@ -130,6 +181,21 @@ std::string key_column(const Variable& field) { return column(field) + (field.nu
 
 std::string index(const std::string& table, const Key& key) { return quoted(index_name(table, key)); }
 
+std::string index(const std::string& table, const Key& key, const Where& where) {
+    return quoted(subset_index(table, key, where).name);
+}
+
+std::string condition(const Where& where) {
+    static constexpr const char* comparisons[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
+    std::string sql;
+    for (const auto& [field, comparison, value] : where.tests()) {
+        const auto* number = std::get_if<double>(&value);
+        sql += (sql.empty() ? "" : " AND ") + column(*field) + comparisons[static_cast<int>(comparison)] +
+               (number ? number_literal(*number) : text_literal(std::get<std::string>(value)));
+    }
+    return sql;
+}
+
 void prepare_new_data_set() {
     const auto is_new = [] { return database().read("SELECT 1 FROM sqlite_schema LIMIT 1").empty(); };
     if (!is_new()) return;
@@ -154,6 +220,28 @@ void create(const File& file) {
     in_transaction([&] {
         if (!exists(file)) make_table(file);
     });
+}
+
+bool prepare_index(const File& file, const Key& key, const Where& where) {
+    const Index index = subset_index(table_of(file), key, where);
+    const auto present = [&] {
+        return !database()
+                    .read("SELECT 1 FROM sqlite_schema WHERE name = ? AND sql = ?", {index.name, index.sql})
+                    .empty();
+    };
+    if (present()) return true;
+    // Made inside somebody's transaction, it would be undone with that.
+    if (database().in_transaction()) return false;
+    try {
+        in_transaction([&] {
+            if (present()) return;
+            database().write("DROP INDEX IF EXISTS " + quoted(index.name));
+            database().write(index.sql);
+        });
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 void rebuild_keys(const File& file) {

@@ -39,7 +39,8 @@ Position buffer_values(const Record& record) {
 }
 
 Table::Table(File& file)
-    : record_(file.RECORD),
+    : file_(file),
+      record_(file.RECORD),
       fields_(file.RECORD.fields()),
       name_(file.table_name()),
       quoted_name_(schema::quoted(name_)) {
@@ -81,7 +82,7 @@ Position Table::step(const Cursor& cursor, Direction direction) const {
 Position Table::seek(const Cursor& cursor, std::size_t equal, const char* comparison, Direction direction) const {
     static const std::vector<KeyComponent> record_order;
     const auto& columns = cursor.key ? cursor.key->columns() : record_order;
-    std::string where;
+    std::string where = cursor.where ? " WHERE " + schema::condition(cursor.where) : "";
     std::string order;
     Cells values;
     for (std::size_t i = 0; i <= columns.size(); ++i) {
@@ -96,8 +97,22 @@ Position Table::seek(const Cursor& cursor, std::size_t equal, const char* compar
             order += (order.empty() ? " ORDER BY " : ", ") + column + (upward ? "" : " DESC");
         }
     }
-    const std::string index = cursor.key ? " INDEXED BY " + schema::index(name_, *cursor.key) : "";
+    std::string index;
+    if (cursor.key) {
+        const bool own = cursor.where && has_index(*cursor.key, cursor.where);
+        index = " INDEXED BY " +
+                (own ? schema::index(name_, *cursor.key, cursor.where) : schema::index(name_, *cursor.key));
+    }
     return first_row(select_ + index + where + order + " LIMIT 1", values);
+}
+
+// Without an index of its own, the key's serves: the data set then reads past the records that fail, but a step is
+// still one query.
+bool Table::has_index(const Key& key, const Where& where) const {
+    const std::string name = schema::index(name_, key, where);
+    auto known = own_indexes_.find(name);
+    if (known == own_indexes_.end()) known = own_indexes_.emplace(name, schema::prepare_index(file_, key, where)).first;
+    return known->second;
 }
 
 Position Table::first_row(const std::string& sql, const Cells& values) const {

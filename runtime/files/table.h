@@ -1,6 +1,7 @@
 // Private to the run time: the rows of one open file. Every failure throws FileError.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "runtime/files/database.h"
@@ -38,9 +39,11 @@ public:
 
 private:
     Position seek(const Cursor& cursor, std::size_t equal, const char* comparison, Direction direction) const;
+    bool has_index(const Key& key, const Where& where) const;
     Position first_row(const std::string& sql, const Cells& values) const;
     const Cell& cell_of(const Position& position, const Variable& field) const;
 
+    const File& file_;
     const Record& record_;
     const std::vector<Variable*>& fields_;
     std::string name_;
@@ -48,6 +51,8 @@ private:
     std::string select_;
     std::string insert_;
     std::string update_;
+    // Whether each index that holds only the records meeting some condition could be had, by its name.
+    mutable std::map<std::string, bool> own_indexes_;
 };
 
 }  // namespace zam

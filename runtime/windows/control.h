@@ -62,6 +62,7 @@ struct ControlTraits {
     bool accepts_on_enter = false;
     bool is_default = false;
     bool skips_checks = false;
+    bool by_position = false;
 
     Condition enabled_if;
     Condition visible_if;
@@ -101,6 +102,9 @@ public:
     // Of an option or drop list: what it shows, and the accept-all pass stores, when the variable holds none of the
     // choices. "" shows none and stores a blank. Without this such a value is left alone.
     Control& otherwise(std::string choice) { return traits_.otherwise = std::move(choice), *this; }
+    // Of an option or drop list: the variable holds the number of the choice, counting from 1, and not its text.
+    // So two choices that differ only in trailing blanks are still told apart.
+    Control& by_position() { return traits_.by_position = true, *this; }
 
     // Of a button. Of two with one key, the one beside the focus is pressed.
     Control& key(KeyCode key) { return traits_.key = key, *this; }

@@ -146,13 +146,16 @@ public:
     }
 
     std::optional<std::string> read() override {
-        traits.variable->set_text(traits.choices.at(*picked_));
+        store(*picked_);
         picked_.reset();
         return std::nullopt;
     }
 
     void settle() override {
-        if (traits.otherwise && stored_choice() < 0) traits.variable->set_text(*traits.otherwise);
+        if (!traits.otherwise || stored_choice() >= 0) return;
+        if (!traits.by_position) return traits.variable->set_text(*traits.otherwise);
+        const int otherwise = choice_where([&](auto& text) { return text == traits.otherwise; });
+        otherwise < 0 ? traits.variable->clear() : store(otherwise);
     }
 
 protected:
@@ -171,8 +174,17 @@ private:
         return found == traits.choices.end() ? -1 : static_cast<int>(found - traits.choices.begin());
     }
 
+    void store(int index) const {
+        Variable& variable = *traits.variable;
+        traits.by_position ? variable.set_number(index + 1) : variable.set_text(traits.choices.at(index));
+    }
+
     int stored_choice() const {
         const Variable& variable = *traits.variable;
+        if (traits.by_position) {
+            const double number = variable.number();
+            return number >= 1 && number <= std::ssize(traits.choices) ? static_cast<int>(number) - 1 : -1;
+        }
         return choice_where([&](const std::string& text) {
             return variable.numeric() ? variable.text() == text : String(variable.width(), text) == variable.text();
         });

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/kinds/shop.h"
 
 namespace zam::test {
@@ -71,6 +73,27 @@ TEST_F(Browsing, ASortOrderOfALongNameCanBeChosen) {
     EXPECT_THAT(column(1), ElementsAre("Axe", "Nail", "Saw"));
 }
 
+TEST_F(Browsing, ASortOrderIsChosenByItsPlaceWhateverItsName) {
+    const struct {
+        std::string name_of_last, chosen;
+        Texts names;
+    } cases[] = {
+        {"By date ", "By date ", {"Nail", "Saw", "Axe"}},
+        {"Name ", "Name ", {"Nail", "Saw", "Axe"}},
+        {"Name ", "Name", {"Axe", "Nail", "Saw"}},
+    };
+    for (const auto& [name, chosen, names] : cases) {
+        item_list.orders.back().name = name;
+        open_list();
+        choose("Sort by", chosen);
+        EXPECT_EQ(column(1), names) << '"' << chosen << '"';
+        EXPECT_EQ(value("Sort by"), chosen);
+        keys("Esc");
+        EXPECT_EQ(ini("Sort"), chosen == name ? "4" : "2");
+        rt_put_ini("items", {{"Sort", "1"}}, ININAM.text());
+    }
+}
+
 TEST_F(Browsing, ABadSortOrListEntryCountsAsAbsent) {
     open_list();
     keys("Esc");
@@ -139,6 +162,69 @@ TEST_F(Browsing, ARangeBoundsTheRowsAndTheTypingAndPrimesANewRecord) {
     fill({{"Code", "5"}, {"Maker", "B"}});
     press("OK");
     EXPECT_THAT(column(1), ElementsAre("Axe", "File"));
+}
+
+TEST_F(Browsing, AStoredConditionListsWhatMeetsItAndReadsNothingElse) {
+    stock_up(3000);
+    int read = 0;
+    item_list.filter = [&read] { return ++read > 0; };
+    const struct {
+        Where only;
+        std::string sql;
+    } cases[] = {
+        {where(items.price) > 2990, "price > 2990"},
+        {where(items.price) <= 40 && where(items.maker) == "B", "price <= 40 AND maker = 'B'"},
+        {where(items.maker) != "A" && where(items.price) >= 2980.5, "maker <> 'A' AND price >= 2980.5"},
+        {where(items.price) < 1, "price < 1"},
+        {where(items.since) == 0 && where(items.name) != "Item", "since = 0 AND name <> 'Item'"},
+    };
+    for (const auto& [only, sql] : cases) {
+        SCOPED_TRACE(sql);
+        item_list.only = only;
+        read = 0;
+        open_list();
+        const Texts listed = station.column("SELECT code FROM shop_items WHERE " + sql + " ORDER BY code");
+        ASSERT_EQ(column(0), Texts(listed.begin(), listed.begin() + std::min(listed.size(), rows().size())));
+        keys("End, PgUp, PgDown, Home, Down");
+        type("2");
+        keys("Return");
+        const auto found = std::ranges::lower_bound(listed, std::string("0002"));
+        EXPECT_EQ(highlighted_code(), listed.empty() ? "" : found == listed.end() ? listed.back() : *found);
+        choose("Sort by", "Name");
+        choose("Sort by", "Code");
+        EXPECT_LT(read, 150);
+        keys("Esc");
+    }
+}
+
+TEST_F(Browsing, ARecordThatNoLongerMeetsTheStoredConditionLeavesTheList) {
+    stock_up(8);
+    item_list.only = where(items.price) >= 4;
+    open_list();
+    keys("Down");
+    look_away([this] { station.sql("UPDATE shop_items SET price = 11 - 2 * price WHERE code IN ('0002', '0005')"); });
+    EXPECT_THAT(column(0), ElementsAre("0002", "0004", "0006", "0007", "0008"));
+    press("Change");
+    EXPECT_EQ(title(), "Items");
+    EXPECT_EQ(highlighted_code(), "0006");
+
+    keys("Ins");
+    fill({{"Code", "9"}, {"Price", "3.99"}});
+    keys("Return");
+    EXPECT_THAT(column(0), ElementsAre("0002", "0004", "0006", "0007", "0008"));
+}
+
+TEST_F(Browsing, AFilterThatPassesNothingReadsEachRecordOnceAMove) {
+    stock_up(500);
+    int read = 0;
+    item_list.filter = [&read] { return ++read < 0; };
+    open_list();
+    EXPECT_THAT(rows(), IsEmpty());
+    for (const char* key : {"Home", "End", "PgDown", "Down"}) {
+        read = 0;
+        keys(key);
+        EXPECT_EQ(read, 500) << key;
+    }
 }
 
 TEST_F(Browsing, TheVeryRecordIsHighlightedAfterEachUpdateAlsoAmongEqualKeys) {

@@ -47,6 +47,7 @@ struct Walk {
     bool ranged;
     bool filtered;
     const char* query;
+    bool stored_condition = false;
 };
 
 void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
@@ -58,6 +59,7 @@ protected:
         item_list.orders.push_back({GetParam().key});
         if (GetParam().ranged) item_list.range.push_back({items.maker, wanted_maker});
         if (GetParam().filtered) item_list.filter = [] { return static_cast<int>(items.price) % 4 != 0; };
+        if (GetParam().stored_condition) item_list.only = where(items.price) > 50;
 
         // How many rows fit is learnt from a list that has enough of them.
         stock_up(300);
@@ -142,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Walk{"EqualKeys", 60, items.by_name, false, false, "ORDER BY upper(name), record_number"},
                     Walk{"LessThanAPage", 2, items.by_name, false, false, "ORDER BY upper(name), record_number"},
                     Walk{"FilteredRange", 200, items.by_maker, true, true,
-                         "WHERE upper(maker) = 'B' AND price % 4 != 0 ORDER BY upper(name), record_number"}),
+                         "WHERE upper(maker) = 'B' AND price % 4 != 0 ORDER BY upper(name), record_number"},
+                    Walk{"StoredCondition", 300, items.by_code, false, false, "WHERE price > 50 ORDER BY code", true},
+                    Walk{"StoredConditionInARange", 300, items.by_maker, true, false,
+                         "WHERE upper(maker) = 'B' AND price > 50 ORDER BY upper(name), record_number", true}),
     testing::PrintToStringParamName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "receivables/receivables.h"
 
 #include "tests/screen/screen.h"
+#include "tests/support/disk.h"
 
 namespace zam::test {
 namespace {
@@ -94,6 +95,30 @@ TEST_F(Receivables, StatementsLeaveOutSettledAccountsAndAgingDoesNot) {
     open(BALUPD);
     EXPECT_FALSE(enabled("OK"));
     EXPECT_EQ(focus(), "Cancel");
+}
+
+TEST_F(Receivables, StatementsReadAPageOfAccountsAndNotTheWholeFile) {
+    station.sql(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 20000) INSERT INTO recfiles_recbilhd"
+        " (bilcode, cusname, lstname, cur_bal) SELECT printf('%06d', i), printf('Account %d', i), printf('%05d', i),"
+        " i % 5000 = 0 FROM n");
+    // Once, to have what each sort order needs made.
+    open(CSTLST);
+    for (const char* order : {"Name", "Contact", "Bill to #"}) choose("Sort by", order);
+    keys("Esc");
+
+    Disk disk;
+    rt_close_data_set();
+    int pages_read = 0;
+    disk.before = [&](Io io) { return pages_read += io == Io::read, 0; };
+    open(CSTLST);
+    keys("Tab, End, PgUp, Home, PgDown");
+    type("01");
+    keys("Return");
+    EXPECT_EQ(highlighted().front(), "010000");
+    choose("Sort by", "Contact");
+    EXPECT_THAT(column(0), ElementsAre("005000", "010000", "015000", "020000"));
+    EXPECT_LT(pages_read, 100);
 }
 
 TEST_F(Receivables, TwoEqualReceiptsAreBothKeptAndChangedApart) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -165,6 +166,92 @@ TEST_F(DataSet, GetsItsKeysBackUnlessRecordsCollideInOne) {
     must(rt_build_keys(items));
     must(rt_open_file(items));
     EXPECT_EQ(codes_in(items.by_code), (Row{"a", "B"}));
+}
+
+TEST_F(DataSet, ReadsTheRecordsThatMeetAConditionThroughAnIndexOfTheirOwn) {
+    open_files();
+    AnotherStation other;
+    other.sql(
+        "INSERT INTO test_items (code, name, count, price) VALUES"
+        " ('A', '', 1, 0), ('B', 'O''Neil', 0, 2), ('C', 'o''neil', 3, -2), ('D', '', 0, 1e20), ('E', '', 5, -1.5)");
+    const struct {
+        Where where;
+        std::string index, condition;
+        Row codes;
+    } cases[] = {
+        {where(items.price) > 0, "price_gt_0", R"("price" > 0)", {"D", "B"}},
+        {where(items.price) <= -1.5, "price_le_m1p5", R"("price" <= -1.5)", {"E", "C"}},
+        {where(items.name) == "O'Neil", "name_eq_x4f274e65696c", R"("name" = 'O''Neil')", {"B"}},
+        {where(items.count) != 0 && where(items.name) == "",
+         "count_ne_0_and_name_eq_x",
+         R"("count" <> 0 AND "name" = '')",
+         {"A", "E"}},
+    };
+    for (const auto& [condition, index, sql, codes] : cases) {
+        SCOPED_TRACE(sql);
+        Row forward;
+        for (rt_set_key_order(items.by_name, condition); found(rt_next_record(items));) {
+            forward.push_back(items.code.text());
+        }
+        EXPECT_EQ(forward, codes);
+        Row backward;
+        for (rt_set_key_order(items.by_name, condition); found(rt_previous_record(items));) {
+            backward.insert(backward.begin(), items.code.text());
+        }
+        EXPECT_EQ(backward, codes);
+        for (rt_set_key_order(items.by_name); found(rt_next_record(items));) {
+            EXPECT_EQ(condition.holds(), std::ranges::count(codes, items.code.text()) == 1) << items.code.text();
+        }
+        const std::string name = "test_items_key2_where_" + index;
+        EXPECT_EQ(other.column("SELECT sql FROM sqlite_schema WHERE name = '" + name + "'"),
+                  Row{"CREATE INDEX \"" + name + R"(" ON "test_items" ("name" COLLATE NOCASE) WHERE )" + sql});
+    }
+}
+
+TEST_F(DataSet, MakesTheIndexOfAConditionWhereverItIsMissingAndIsNotHeldUpByIt) {
+    open_files();
+    AnotherStation other;
+    other.sql("INSERT INTO test_items (code, price) VALUES ('A', 0), ('B', 2), ('C', 0), ('D', 1)");
+    const Where priced = where(items.price) > 0;
+    const auto priced_codes = [&] {
+        Row codes;
+        for (rt_set_key_order(items.by_code, priced); found(rt_next_record(items));) codes.push_back(items.code.text());
+        return codes;
+    };
+    const std::string index =
+        R"(CREATE INDEX "test_items_key1_where_price_gt_0" ON "test_items" ("code" COLLATE NOCASE) WHERE "price" > 0)";
+    const auto indexes = [&] { return other.column("SELECT sql FROM sqlite_schema WHERE name LIKE '%where%'"); };
+    const std::string drop = "DROP INDEX test_items_key1_where_price_gt_0;";
+
+    EXPECT_EQ(priced_codes(), (Row{"B", "D"}));
+    EXPECT_EQ(indexes(), Row{index});
+    // Each time the data set is opened again after another program had it.
+    for (const std::string& change :
+         {std::string(), drop, drop + "CREATE INDEX test_items_key1_where_price_gt_0 ON test_items (name)"}) {
+        SCOPED_TRACE(change);
+        rt_close_data_set();
+        other.sql(change);
+        open_files();
+        EXPECT_EQ(priced_codes(), (Row{"B", "D"}));
+        EXPECT_EQ(indexes(), Row{index});
+    }
+    must(rt_build_keys(items));
+    EXPECT_EQ(indexes(), Row{index});
+
+    // Another station that writes at the time only makes it slower.
+    rt_close_data_set();
+    other.sql(drop);
+    other.lock_out_writers();
+    must(rt_open_file(items));
+    EXPECT_EQ(priced_codes(), (Row{"B", "D"}));
+    other.unlock();
+    EXPECT_THAT(indexes(), testing::IsEmpty());
+
+    // Another program may load records, and check the file.
+    EXPECT_EQ(priced_codes(), (Row{"B", "D"}));
+    other.sql("INSERT INTO test_items (code, price) VALUES ('AA', 5)");
+    EXPECT_EQ(priced_codes(), (Row{"AA", "B", "D"}));
+    EXPECT_EQ(other.value("PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(DataSet, ChangedUnderAnOpenFileGivesTheErrorThatOpeningWould) {
