@@ -5,7 +5,6 @@
 #include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QUuid>
@@ -22,7 +21,7 @@ constexpr int per_inch = 1000;
 // A text that must shrink further than this only gets narrower, which keeps it readable.
 constexpr double least_height = 0.8;
 
-// Draws pages on a device, in the report's own units.
+// Draws pages on a device, in the report's own units, each mark as it comes.
 class Press {
 public:
     explicit Press(QPagedPaintDevice& device) : device_(device) {
@@ -32,14 +31,16 @@ public:
         painter_.setPen(QPen(Qt::black, 8));
     }
 
-    void print(const Page& page) {
+    // The device writes out the page before, which it has held until now.
+    void begin_page() {
         if (std::exchange(started_, true) && !device_.newPage()) throw PrintError{"A page could not be started"};
-        for (const Mark& mark : page) {
-            const ReportItemTraits& item = *mark.item;
-            if (item.kind == Kind::line) painter_.drawLine(mark.x, mark.y, mark.x + item.width, mark.y + item.height);
-            if (item.kind == Kind::box) painter_.drawRect(mark.x, mark.y, item.width, item.height);
-            if (!mark.text.isEmpty()) print_text(mark);
-        }
+    }
+
+    void put(const Mark& mark) {
+        const ReportItemTraits& item = *mark.item;
+        if (item.kind == Kind::line) painter_.drawLine(mark.x, mark.y, mark.x + item.width, mark.y + item.height);
+        if (item.kind == Kind::box) painter_.drawRect(mark.x, mark.y, item.width, item.height);
+        if (!mark.text.isEmpty()) print_text(mark);
     }
 
     void finish() {
@@ -74,12 +75,17 @@ private:
 // second try takes is written all the same.
 bool flushed(QFile& file) { return file.flush() || file.flush(); }
 
-// Written under a hidden name, which it gives up only once it is whole.
-class PdfFile : public Destination {
+// A PDF written under a hidden name as its pages come, so that a long report costs no more memory than a short one.
+// It is removed unless it is kept.
+class PdfDocument : public Destination {
 public:
-    explicit PdfFile(const std::string& title)
-        : title_(qt(title)), file_("reports/." + QUuid::createUuid().toString(QUuid::Id128)) {
-        QDir().mkpath("reports");
+    // `failure` says what could not be done in the folder: "saved", for instance.
+    PdfDocument(const std::string& title, const QString& folder, const char* failure)
+        : title_(qt(title)),
+          file_(folder + "/." + QUuid::createUuid().toString(QUuid::Id128)),
+          folder_(QDir(folder).absolutePath()),
+          failure_(failure) {
+        QDir().mkpath(folder);
         if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) fail();
         writer_ = std::make_unique<QPdfWriter>(&sink_);
         writer_->setTitle(title_);
@@ -87,29 +93,33 @@ public:
         press_ = std::make_unique<Press>(*writer_);
     }
 
-    ~PdfFile() override {
+    ~PdfDocument() override {
         press_.reset();
         // By name: a QFile whose last write failed does not remove itself.
         if (!kept_) QFile::remove(file_.fileName());
     }
 
-    void add(Page page) override {
-        press_->print(page);
-        if (sink_.failed) fail();
+    void begin_page() override {
+        press_->begin_page();
+        if (sink_.failed || !flushed(file_)) fail();
     }
 
-    std::string finish() override {
+    void put(const Mark& mark) override { press_->put(mark); }
+
+protected:
+    void complete() {
         press_->finish();
         if (sink_.failed || !flushed(file_)) fail();
-        const QString stem = "reports/" + title_.toLower().remove('/').replace(QRegularExpression("[^a-z0-9]+"), "-") +
-                             QDateTime::currentDateTime().toString("-yyyyMMdd-HHmmss");
-        for (int copy = 1;; ++copy) {
-            const QString name = stem + (copy > 1 ? '-' + QString::number(copy) : QString()) + ".pdf";
-            kept_ = file_.rename(name);
-            if (kept_) return QFileInfo(name).absoluteFilePath().toStdString();
-            if (!QFile::exists(name)) fail();
-        }
     }
+
+    [[noreturn]] void fail() const {
+        throw PrintError{
+            ("It could not be " + QString(failure_) + " in " + folder_ + ": " + file_.errorString()).toStdString()};
+    }
+
+    const QString title_;
+    QFile file_;
+    bool kept_ = false;
 
 private:
     // Qt's PDF writer does not look at what becomes of its writes.
@@ -131,65 +141,102 @@ private:
         bool failed = false;
     };
 
-    [[noreturn]] void fail() const {
-        throw PrintError{
-            ("It could not be saved in " + QDir("reports").absolutePath() + ": " + file_.errorString()).toStdString()};
-    }
-
-    QString title_;
-    QFile file_;
+    const QString folder_;
+    const char* const failure_;
     Sink sink_{file_};
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<Press> press_;
-    bool kept_ = false;
 };
 
-// Qt hands a job to the print system's library and does not look at the answer, which that library still has.
-bool job_was_refused() {
-    constexpr int first_error_status = 0x400;
-    const auto last_status = reinterpret_cast<int (*)()>(QLibrary::resolve("cups", 2, "cupsLastError"));
-    return last_status && last_status() >= first_error_status;
-}
-
-// A job cannot be taken back once it has begun, so the pages wait until the report is whole.
-class PrintJob : public Destination {
+// Given a new name in reports/ once it is whole.
+class PdfFile : public PdfDocument {
 public:
-    PrintJob(const std::string& title, const std::string& printer) : title_(qt(title)), printer_(printer) {
-        find_printer();
-    }
-
-    void add(Page page) override { pages_.push_back(std::move(page)); }
+    explicit PdfFile(const std::string& title) : PdfDocument(title, "reports", "saved") {}
 
     std::string finish() override {
-        QPrinter printer(find_printer(), QPrinter::HighResolution);
-        printer.setDocName(title_);
-        printer.setFullPage(true);
-        Press press(printer);
-        for (const Page& page : pages_) press.print(page);
-        press.finish();
-        if (printer.printerState() == QPrinter::Error) throw PrintError{"The printer reported an error"};
-        if (job_was_refused()) throw PrintError{"The printer " + printer_ + " did not take the job"};
+        complete();
+        const QString stem = "reports/" + title_.toLower().remove('/').replace(QRegularExpression("[^a-z0-9]+"), "-") +
+                             QDateTime::currentDateTime().toString("-yyyyMMdd-HHmmss");
+        for (int copy = 1;; ++copy) {
+            const QString name = stem + (copy > 1 ? '-' + QString::number(copy) : QString()) + ".pdf";
+            kept_ = file_.rename(name);
+            if (kept_) return QFileInfo(name).absoluteFilePath().toStdString();
+            if (!QFile::exists(name)) fail();
+        }
+    }
+};
+
+// What the print system's library offers, as far as a job needs it.
+struct CupsOption {
+    char* name;
+    char* value;
+};
+struct CupsDestination {
+    char* name;
+    char* instance;
+    int is_default;
+    int option_count;
+    CupsOption* options;
+};
+
+template <typename Function>
+Function* cups_function(const char* name) {
+    return reinterpret_cast<Function*>(QLibrary::resolve("cups", 2, name));
+}
+
+// Hands the document to the printer, with the options that its user has set for it, on Letter paper. False if the
+// job was not taken.
+bool submitted(const std::string& printer, const QString& document, const QString& title) {
+    const auto named_destination = cups_function<CupsDestination*(void*, const char*, const char*)>("cupsGetNamedDest");
+    const auto add_option = cups_function<int(const char*, const char*, int, CupsOption**)>("cupsAddOption");
+    const auto print_file =
+        cups_function<int(const char*, const char*, const char*, int, CupsOption*)>("cupsPrintFile");
+    const auto free_destinations = cups_function<void(int, CupsDestination*)>("cupsFreeDests");
+    const auto free_options = cups_function<void(int, CupsOption*)>("cupsFreeOptions");
+    if (!named_destination || !add_option || !print_file || !free_destinations || !free_options) return false;
+
+    // An instance, "queue/instance", is a set of options for the queue.
+    const std::string queue = printer.substr(0, printer.find('/'));
+    const std::string instance = queue.size() < printer.size() ? printer.substr(queue.size() + 1) : "";
+    CupsDestination* destination =
+        named_destination(nullptr, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
+    CupsOption* options = nullptr;
+    int count = 0;
+    if (destination) std::swap(options, destination->options), std::swap(count, destination->option_count);
+    count = add_option("media", "Letter", count, &options);
+    const int job =
+        print_file(queue.c_str(), document.toLocal8Bit().constData(), title.toUtf8().constData(), count, options);
+    free_options(count, options);
+    if (destination) free_destinations(1, destination);
+    return job > 0;
+}
+
+// A job cannot be taken back once it has begun, so its document is spooled as the pages come and handed to the
+// printer only once it is whole.
+class PrintJob : public PdfDocument {
+public:
+    PrintJob(const std::string& title, const std::string& printer)
+        : PdfDocument(title, QDir::tempPath(), "spooled"), printer_(printer) {}
+
+    std::string finish() override {
+        complete();
+        if (!submitted(printer_, file_.fileName(), title_)) {
+            throw PrintError{"The printer " + printer_ + " did not take the job"};
+        }
         return {};
     }
 
 private:
-    QPrinterInfo find_printer() const {
-        const QPrinterInfo found = QPrinterInfo::printerInfo(qt(printer_));
-        if (found.isNull()) {
-            throw PrintError{"The printer " + printer_ + " is not there; choose another in Print Setup"};
-        }
-        return found;
-    }
-
-    QString title_;
     std::string printer_;
-    std::vector<Page> pages_;
 };
 
 }  // namespace
 
 std::unique_ptr<Destination> Destination::open(const std::string& title, const std::string& printer) {
     if (printer.empty()) return std::make_unique<PdfFile>(title);
+    if (QPrinterInfo::printerInfo(qt(printer)).isNull()) {
+        throw PrintError{"The printer " + printer + " is not there; choose another in Print Setup"};
+    }
     return std::make_unique<PrintJob>(title, printer);
 }
 

@@ -63,19 +63,19 @@ public:
 private:
     void begin_page() {
         ++number_;
+        destination_->begin_page();
         put(layout_.header.items, layout_.header.area);
     }
 
     void end_page() {
         put(layout_.footer.items, layout_.footer.area);
-        destination_->add(std::exchange(page_, {}));
         used_ = 0;
     }
 
     void put(const std::vector<ReportItem>& items, const Area& area) {
         for (const ReportItem& each : items) {
             const ReportItemTraits& item = each.traits();
-            page_.push_back(
+            destination_->put(
                 {&item, area.x + item.x, area.y + item.y, room_for(item, items, area.width), qt(text_of(item))});
         }
     }
@@ -89,7 +89,6 @@ private:
 
     const ReportLayout layout_;
     std::unique_ptr<Destination> destination_;
-    Page page_;
     int number_ = 0;
     int used_ = 0;  // of the body's height
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/kinds/shop.h"
+#include "tests/support/held_printer.h"
 
 namespace zam::test {
 namespace {
@@ -23,6 +24,21 @@ protected:
             if (items.price == 45 && action) interrupt(action);
         };
         open([this] { report(listing); });
+    }
+
+    // Of the first three pages, as the listing prints them.
+    static Texts expected_pages() {
+        Texts pages;
+        const Texts makers = {" Alder", " Birch", ""};
+        for (int page = 0, line = 0; page < 3; ++page) {
+            std::string expected = "Page " + std::to_string(page + 1);
+            while (line < std::min(40 * (page + 1), 100)) {
+                ++line;
+                expected += ' ' + Picture("n_4").format(line) + makers[line % 3];
+            }
+            pages.push_back(expected + " Total " + std::to_string(line * (line + 1) / 2) + ".00");
+        }
+        return pages;
     }
 
     static Texts files() {
@@ -52,17 +68,7 @@ protected:
 
 TEST_F(Reporting, EveryLineIsOnItsPageWithTheTotalSoFar) {
     print();
-    const Texts pages = saved_report();
-    ASSERT_EQ(pages.size(), 3u);
-    const Texts makers = {" Alder", " Birch", ""};
-    for (int page = 0, line = 0; page < 3; ++page) {
-        std::string expected = "Page " + std::to_string(page + 1);
-        while (line < std::min(40 * (page + 1), 100)) {
-            ++line;
-            expected += ' ' + Picture("n_4").format(line) + makers[line % 3];
-        }
-        EXPECT_EQ(pages[page], expected + " Total " + std::to_string(line * (line + 1) / 2) + ".00");
-    }
+    EXPECT_EQ(saved_report(), expected_pages());
     EXPECT_EQ(response(), Response::completed);
 }
 
@@ -132,6 +138,80 @@ TEST_F(Reporting, WhatCannotBePrintedOrSavedIsSaidSo) {
     EXPECT_THAT(answer("Report Error"),
                 HasSubstr("could not be saved in " + fs::absolute("reports").string() + ": " + std::strerror(EFBIG)));
     expect_nothing_printed();
+}
+
+// The document of a print job is spooled in the temporary folder, which here is the data set's own.
+class Printing : public Reporting {
+protected:
+    Printing() {
+        fs::create_directory("spool");
+        setenv("TMPDIR", fs::absolute("spool").c_str(), 1);
+        choose_printer(HeldPrinter::name);
+    }
+    ~Printing() override { unsetenv("TMPDIR"); }
+
+    // Written so far: each page has an object of the type, and the tree of them one of "Pages".
+    static int pages_in(const fs::path& document) {
+        std::ifstream file(document);
+        const std::string written{std::istreambuf_iterator<char>(file), {}};
+        const std::string type = "/Type /Page";
+        int pages = 0;
+        for (auto at = written.find(type); at != std::string::npos; at = written.find(type, at + 1)) {
+            pages += written.compare(at + type.size(), 1, "s") != 0;
+        }
+        return pages;
+    }
+
+    static std::vector<fs::path> spooled() {
+        std::vector<fs::path> documents;
+        for (const auto& file : fs::directory_iterator("spool")) {
+            if (file.is_regular_file()) documents.push_back(file.path());
+        }
+        return documents;
+    }
+};
+
+TEST_F(Printing, EachPageIsSpooledAsItComesAndTheJobGoesOutOnlyWhenWhole) {
+    const HeldPrinter printer;
+    int pages_then = 0;
+    print([&] {
+        // The second page has begun, so the first is out.
+        ASSERT_EQ(spooled().size(), 1u);
+        pages_then = pages_in(spooled().front());
+        EXPECT_THAT(printer.jobs(), IsEmpty());
+        press("Cancel");
+    });
+    EXPECT_EQ(pages_then, 1);
+    expect_nothing_printed();
+    EXPECT_THAT(printer.jobs(), IsEmpty());
+    EXPECT_THAT(spooled(), IsEmpty());
+
+    print();
+    EXPECT_EQ(response(), Response::completed);
+    EXPECT_THAT(titles(), IsEmpty());
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    EXPECT_EQ(pages_of(printer.jobs().front()), expected_pages());
+    EXPECT_THAT(spooled(), IsEmpty());
+    EXPECT_THAT(files(), IsEmpty());
+}
+
+TEST_F(Printing, WhatThePrinterCannotTakeIsSaidSo) {
+    {
+        const HeldPrinter refusing(false);
+        print();
+        EXPECT_THAT(answer("Report Error"), HasSubstr("The printer Held did not take the job"));
+        expect_nothing_printed();
+        EXPECT_THAT(refusing.jobs(), IsEmpty());
+        EXPECT_THAT(spooled(), IsEmpty());
+    }
+
+    const HeldPrinter printer;
+    std::ofstream("in the way") << "a file";
+    setenv("TMPDIR", fs::absolute("in the way").c_str(), 1);
+    print();
+    EXPECT_THAT(answer("Report Error"), HasSubstr("could not be spooled in " + fs::absolute("in the way").string()));
+    expect_nothing_printed();
+    EXPECT_THAT(printer.jobs(), IsEmpty());
 }
 
 }  // namespace

@@ -400,25 +400,29 @@ void Screen::save_picture(const std::string& path) const { front()->grab().save(
 
 namespace {
 
-QString read_pdf(const std::string& saved_message, const QStringList& options) {
+QString read_pdf(const std::string& pdf, const QStringList& options) {
     QProcess reader;
-    reader.start("pdftotext", options + QStringList{qt(saved_message.substr(saved_message.find('/'))), "-"});
+    reader.start("pdftotext", options + QStringList{qt(pdf), "-"});
     if (!reader.waitForFinished(-1) || reader.exitCode() != 0) missing("readable PDF");
     return reader.readAllStandardOutput();
 }
 
+std::string saved_path(const std::string& saved_message) { return saved_message.substr(saved_message.find('/')); }
+
 }  // namespace
 
-Texts Screen::saved_report() {
+Texts Screen::saved_report() { return pages_of(saved_path(answer("Report Saved"))); }
+
+Texts Screen::pages_of(const std::string& pdf) {
     Texts pages;
-    for (const QString& page : read_pdf(answer("Report Saved"), {"-layout"}).split('\f', Qt::SkipEmptyParts)) {
+    for (const QString& page : read_pdf(pdf, {"-layout"}).split('\f', Qt::SkipEmptyParts)) {
         pages.push_back(page.simplified().toStdString());
     }
     return pages;
 }
 
 std::vector<Screen::PrintedWord> Screen::saved_report_words() {
-    const QString page = read_pdf(answer("Report Saved"), {"-bbox", "-l", "1"});
+    const QString page = read_pdf(saved_path(answer("Report Saved")), {"-bbox", "-l", "1"});
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     std::vector<PrintedWord> words;

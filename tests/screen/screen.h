@@ -97,6 +97,8 @@ public:
         double left = 0, top = 0, right = 0, bottom = 0;
     };
     std::vector<PrintedWord> saved_report_words();
+    // Of each page of any PDF file, as saved_report gives them.
+    static Texts pages_of(const std::string& pdf);
 
     static void settle();
     // For a step of the program: has the person act as soon as that step's thread waits.
