@@ -11,8 +11,8 @@
 namespace zam {
 namespace {
 
-// Other stations cannot write during a tick, and the user cannot cancel.
-constexpr std::chrono::milliseconds longest_tick{100};
+// The user's Cancel is seen between ticks. Within one, the desktop and the other stations have a turn now and then.
+constexpr std::chrono::milliseconds longest_tick{20};
 
 class Reporter {
 public:
@@ -84,6 +84,7 @@ private:
     void print_some() {
         const auto deadline = std::chrono::steady_clock::now() + longest_tick;
         for (int line = 0; line < listing_.lines_per_tick && std::chrono::steady_clock::now() < deadline; ++line) {
+            if (line > 0) rt_let_others_in();
             fetch_all(listing_.look_ups);
             run_step(listing_.before_line);
             report_->print_band();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -73,6 +74,25 @@ Thread* running = nullptr;
 int last_number = 0;
 bool wake_pending = false;
 
+// A screen reader asks one thing at a time, so each of its questions waits out whatever runs when it comes. While
+// the desktop has something to say, and for a moment after, a long step lets it in often.
+constexpr std::chrono::microseconds longest_turn{2000};
+constexpr std::chrono::microseconds turn_while_asked{200};
+constexpr std::chrono::milliseconds asking_ends_after{5};
+std::chrono::steady_clock::time_point turn_began;
+std::chrono::steady_clock::time_point last_asked;
+// Threads that are letting others in: not waiting for anybody, they go on as soon as the event loop comes round.
+int letting_in = 0;
+
+// Counts what the event loop hands out.
+class EventCount : public QObject {
+public:
+    EventCount() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent*) override { return ++count, false; }
+    int count = 0;
+};
+
 auto next_to_run() { return std::ranges::find_if(threads, &Thread::can_run); }
 
 }  // namespace
@@ -136,11 +156,32 @@ void scheduler::wait_until(const Condition& ready) {
     if (stopping) throw Unwind{};
 }
 
+void rt_let_others_in() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - turn_began < (now - last_asked < asking_ends_after ? turn_while_asked : longest_turn)) return;
+    struct Counted {
+        Counted() { ++letting_in; }
+        ~Counted() { --letting_in; }
+    } counted;
+    // Posted events are handled in order, so whatever came before this is answered first.
+    const auto back = std::make_shared<bool>(false);
+    const auto come_back = [back] {
+        *back = true;
+        scheduler::run();
+    };
+    const EventCount events;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), come_back, Qt::QueuedConnection);
+    scheduler::wait_until([back] { return *back; });
+    // Its own is one.
+    if (events.count > 1) last_asked = std::chrono::steady_clock::now();
+}
+
 void scheduler::run() {
     if (running) return;
     for (auto thread = next_to_run(); thread != threads.end(); thread = next_to_run()) {
         const SharedReads until_it_waits;
         running = &*thread;
+        turn_began = std::chrono::steady_clock::now();
         thread->fiber.resume();
         running = nullptr;
         if (thread->fiber.finished()) threads.erase(thread);
@@ -156,6 +197,6 @@ void scheduler::wake() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), run_now, Qt::QueuedConnection);
 }
 
-bool scheduler::all_waiting() { return next_to_run() == threads.end(); }
+bool scheduler::all_waiting() { return letting_in == 0 && next_to_run() == threads.end(); }
 
 }  // namespace zam

@@ -1,5 +1,6 @@
-// Cooperative threads. One gives way only while it waits for an event or for the answer to a message box; when it
-// goes on, its record buffers, current records, reading positions and error code are as it left them.
+// Cooperative threads. One gives way only while it waits for an event or for the answer to a message box, or when a
+// long step lets others in; when it goes on, its record buffers, current records, reading positions and error code
+// are as it left them.
 //
 // A thread must not wait inside a transaction, a catch block or a destructor.
 #pragma once
@@ -16,6 +17,10 @@ ZAM_API int rt_start_thread(Step procedure);
 
 // The number of the running thread; 0 outside of all.
 ZAM_API int rt_thread();
+
+// For a long step: once the thread has run for a couple of milliseconds, lets the desktop, the user's input and the
+// other threads have their turn, and goes on. It waits, so the same rules hold as for any wait.
+ZAM_API void rt_let_others_in();
 
 // Ends the whole program, with exit status 1 and this text on standard error. Every thread is unwound.
 [[noreturn]] ZAM_API void rt_halt_with_message(std::string end_text);

@@ -1,8 +1,10 @@
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "tests/kinds/shop.h"
 #include "tests/support/held_printer.h"
@@ -106,6 +108,22 @@ TEST_F(Reporting, OtherStationsAndWindowsWorkOnBetweenItsTicks) {
         rt_start_thread([] { RecordSet(items.by_name).last(); });
     });
     EXPECT_THAT(saved_report().back(), testing::EndsWith("0101 Total 5050.50"));
+}
+
+// As a screen reader does, which asks one thing at a time and waits for each answer.
+TEST_F(Reporting, WhatTheDesktopAsksDuringALongTickIsAnsweredWithinIt) {
+    listing.lines_per_tick = 10'000;
+    int line = 0;
+    int asked_at = 0;
+    int answered_at = 0;
+    listing.before_line = [&] {
+        if (++line == 4) interrupt([&] { answered_at = line; }), asked_at = line;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    print([this] { press("Cancel"); });
+    EXPECT_GE(answered_at, asked_at);
+    EXPECT_LE(answered_at, asked_at + 2);
+    expect_nothing_printed();
 }
 
 TEST_F(Reporting, AReadErrorIsNotTheEndOfTheFile) {
