@@ -1,14 +1,19 @@
-// The ledger's lists and reports, worked by key with every window painted, cost much the same however large the file.
+// The ledger's lists and reports, worked by key with every window painted, cost much the same however large the file,
+// and so does the memory of a report sent to a printer. Answering the desktop during a report costs it little.
 // Costs are processor time, which other programs on the machine hardly disturb.
 #include "ledger/ledger.h"
 
 #include <malloc.h>
 
+#include <chrono>
 #include <ctime>
+#include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "benchmarks/ratio.h"
 #include "tests/screen/screen.h"
+#include "tests/support/held_printer.h"
 
 namespace zam::bench {
 namespace {
@@ -151,10 +156,88 @@ void reports(benchmark::State& state, const Subject& subject) {
     note_ratio("a report's line among 100,000 " + subject.name + " against 1,000", median(large) / median(small), 1.5);
 }
 
+// The most that the heap held while the step ran. It is read on the program's own thread, between its turns: read
+// from another thread, the allocator's figures came out tens of MiB too large.
+double most_heap_mib_during(const Step& step) {
+    double most = heap_mib();
+    bool done = false;
+    std::function<void()> sample = [&] {
+        most = std::max(most, heap_mib());
+        if (!done) test::Screen::interrupt(sample);
+    };
+    test::Screen::interrupt(sample);
+    step();
+    done = true;
+    test::Screen::settle();
+    return std::max(most, heap_mib());
+}
+
+void reports_to_a_printer(benchmark::State& state, const Subject& subject) {
+    const test::HeldPrinter printer;
+    const fs::path here = fs::current_path();
+    const Books large_books(here, subject, 100'000);
+    const Books small_books(here, subject, 1'000);
+    test::Screen screen;
+    const auto added_by = [&](const Books& books) {
+        books.enter();
+        screen.open(subject.list);
+        // To a PDF file first, so that the data set's cache holds every record before anything is measured.
+        choose_printer("");
+        screen.keys(subject.print_key);
+        screen.answer("Report Saved");
+        choose_printer(test::HeldPrinter::name);
+        const double before = heap_mib();
+        const double added = most_heap_mib_during([&] { screen.keys(subject.print_key); }) - before;
+        screen.keys("Esc");
+        return added;
+    };
+
+    added_by(small_books);  // Qt's fonts and the print system's library are there before any report is measured
+    std::vector<double> large;
+    std::vector<double> small;
+    for ([[maybe_unused]] const auto turn : state) {
+        for (int run = 0; run < 3; ++run) small.push_back(added_by(small_books));
+        large.push_back(added_by(large_books));
+    }
+    if (printer.jobs().size() != large.size() + small.size() + 1) throw std::runtime_error("a job was not printed");
+    state.counters["added MiB"] = median(large);
+    state.counters["added MiB, 1,000"] = median(small);
+    note_ratio("memory added by a report of 100,000 " + subject.name + " to a printer, against 1,000",
+               median(large) / median(small), 1.2);
+}
+
+// Answering the desktop between and within its ticks costs a long report little, against ticks of 100 ms in which
+// the desktop waits.
+void pace_of_reports(benchmark::State& state) {
+    const Books books(fs::current_path(), batch_lines, 10'000);
+    test::Screen screen;
+    books.enter();
+    screen.open(GENBCH);
+    const auto print_at = [&](ReportPace pace) {
+        report_pace = pace;
+        const double cost = milliseconds_of([&] { screen.keys("F6"); });
+        const std::string message = screen.answer("Report Saved");
+        fs::remove(message.substr(message.find('/')));
+        return cost;
+    };
+    std::vector<double> answering;
+    std::vector<double> waiting;
+    for ([[maybe_unused]] const auto turn : state) {
+        answering.push_back(print_at({}));
+        waiting.push_back(print_at({.longest_tick = std::chrono::milliseconds(100), .lets_others_in = false}));
+    }
+    report_pace = {};
+    state.counters["line us"] = 1000 * median(answering) / 10'000;
+    note_ratio("the batch listing while it answers the desktop, against one that keeps it waiting",
+               median(answering) / median(waiting), 1.1);
+}
+
 BENCHMARK_CAPTURE(lists, accounts, accounts)->Iterations(15);
 BENCHMARK_CAPTURE(lists, batch_lines, batch_lines)->Iterations(15);
 BENCHMARK_CAPTURE(reports, accounts, accounts)->Iterations(1);
 BENCHMARK_CAPTURE(reports, batch_lines, batch_lines)->Iterations(1);
+BENCHMARK_CAPTURE(reports_to_a_printer, batch_lines, batch_lines)->Iterations(2);
+BENCHMARK(pace_of_reports)->Iterations(21);
 
 }  // namespace
 }  // namespace zam::bench

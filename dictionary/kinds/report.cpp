@@ -11,9 +11,6 @@
 namespace zam {
 namespace {
 
-// The user's Cancel is seen between ticks. Within one, the desktop and the other stations have a turn now and then.
-constexpr std::chrono::milliseconds longest_tick{20};
-
 class Reporter {
 public:
     explicit Reporter(const Listing& declaration) : listing_(declaration) {}
@@ -82,9 +79,9 @@ private:
 
     // The record to print is already in the buffer: the report reads one ahead.
     void print_some() {
-        const auto deadline = std::chrono::steady_clock::now() + longest_tick;
+        const auto deadline = std::chrono::steady_clock::now() + report_pace.longest_tick;
         for (int line = 0; line < listing_.lines_per_tick && std::chrono::steady_clock::now() < deadline; ++line) {
-            if (line > 0) rt_let_others_in();
+            if (line > 0 && report_pace.lets_others_in) rt_let_others_in();
             fetch_all(listing_.look_ups);
             run_step(listing_.before_line);
             report_->print_band();
@@ -117,6 +114,9 @@ private:
 };
 
 }  // namespace
+
+// The user's Cancel is seen between ticks.
+ReportPace report_pace;
 
 void report(const Listing& declaration) { Reporter(declaration).run(); }
 

@@ -1,6 +1,8 @@
 // The report: one line for each record of a set, printed while a progress window offers Cancel.
 #pragma once
 
+#include <chrono>
+
 #include "dictionary/services/records.h"
 #include "runtime/printing/report.h"
 
@@ -21,6 +23,15 @@ struct Listing {
 
 // Answers "completed" only if every line was printed. Anything less leaves no job and no file.
 ZAM_API void report(const Listing& declaration);
+
+// How a report shares the window with the desktop: each tick ends within `longest_tick`, and within a tick it lets
+// the desktop, the user's input and the other stations in now and then. Every report keeps to the one pace; the
+// benchmarks change it, to see what the sharing costs.
+struct ReportPace {
+    std::chrono::milliseconds longest_tick{20};
+    bool lets_others_in = true;
+};
+ZAM_API extern ReportPace report_pace;
 
 // Adds up a report's amounts. A plain running sum drifts by cents once it reaches the billions over a few thousand
 // lines; this one keeps what each addition rounds off and stays as close to the exact sum as a Real can be.
