@@ -115,7 +115,6 @@ private:
 
 }  // namespace
 
-// The user's Cancel is seen between ticks.
 ReportPace report_pace;
 
 void report(const Listing& declaration) { Reporter(declaration).run(); }

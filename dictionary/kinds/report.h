@@ -24,9 +24,9 @@ struct Listing {
 // Answers "completed" only if every line was printed. Anything less leaves no job and no file.
 ZAM_API void report(const Listing& declaration);
 
-// How a report shares the window with the desktop: each tick ends within `longest_tick`, and within a tick it lets
-// the desktop, the user's input and the other stations in now and then. Every report keeps to the one pace; the
-// benchmarks change it, to see what the sharing costs.
+// How a report shares the window with the desktop. Cancel is seen between ticks, and each ends within `longest_tick`;
+// within a tick it lets the desktop, the user's input and the other stations in now and then. Every report keeps to
+// the one pace; the benchmarks change it, to see what the sharing costs.
 struct ReportPace {
     std::chrono::milliseconds longest_tick{20};
     bool lets_others_in = true;
