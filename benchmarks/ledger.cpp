@@ -6,11 +6,11 @@
 #include <malloc.h>
 
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <stdexcept>
 
+#include "benchmarks/data_sets.h"
 #include "benchmarks/ratio.h"
 #include "tests/screen/screen.h"
 #include "tests/support/held_printer.h"
@@ -40,27 +40,15 @@ const Subject batch_lines{"batch lines", GENBCH,
                               account_number + ", " + scattered_text + ", " + scattered_text + ", 70847, i % 997",
                           "F6"};
 
-struct Books : test::TemporaryDataSet {
-    Books(const fs::path& parent, const Subject& subject, int records) : TemporaryDataSet(parent) {
+struct Books : BenchDataSet {
+    Books(const fs::path& parent, const Subject& subject, int records) : BenchDataSet(parent) {
         const OpenFiles open{GENACTHD, GENTRXWK, GENPLSHD, GENPROHD};
         test::AnotherStation().sql(
             "INSERT INTO genfiles_genprohd (procode, prodesc) VALUES ('N', 'North'); PRAGMA cache_size = -400000;"
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n LIMIT " +
             std::to_string(records) + ") " + subject.insert + " FROM n");
     }
-
-    // As after a start of the program, nothing of them is in its memory.
-    void enter() const {
-        rt_close_data_set();
-        fs::current_path(folder());
-    }
 };
-
-double milliseconds_of(const Step& step) {
-    const std::clock_t start = std::clock();
-    step();
-    return 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC;
-}
 
 double heap_mib() {
     const struct mallinfo2 heap = mallinfo2();

@@ -1,9 +1,9 @@
 // Customer Statements lists only the bill-to accounts that have a balance, which are few or none. Worked by key with
 // every window painted, a page of them costs much the same however many accounts the file holds besides.
 // Costs are processor time, which other programs on the machine hardly disturb.
-#include <ctime>
 #include <map>
 
+#include "benchmarks/data_sets.h"
 #include "benchmarks/ratio.h"
 #include "receivables/receivables.h"
 #include "tests/screen/screen.h"
@@ -14,8 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Neighbours in each key lie far apart in the file, and so do the accounts that have a balance.
-struct Accounts : test::TemporaryDataSet {
-    Accounts(const fs::path& parent, int count, int owing) : TemporaryDataSet(parent) {
+struct Accounts : BenchDataSet {
+    Accounts(const fs::path& parent, int count, int owing) : BenchDataSet(parent) {
         const OpenFiles open{RECBILHD};
         const std::string balance =
             owing == 0 ? "0" : "CASE WHEN i % " + std::to_string(count / owing) + " = 0 THEN 12.5 ELSE 0 END";
@@ -27,19 +27,7 @@ struct Accounts : test::TemporaryDataSet {
             " printf('%08x', i * 69069 % 4294967296), " +
             balance + " FROM n");
     }
-
-    // As after a start of the program, nothing of them is in its memory.
-    void enter() const {
-        rt_close_data_set();
-        fs::current_path(folder());
-    }
 };
-
-double milliseconds_of(const Step& step) {
-    const std::clock_t start = std::clock();
-    step();
-    return 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC;
-}
 
 void tab_to(test::Screen& screen, const std::string& control) {
     while (screen.focus() != control) screen.keys("Tab");
