@@ -1,5 +1,7 @@
 #include "runtime/printing/destination.h"
 
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QLibrary>
@@ -75,18 +77,28 @@ private:
 // second try takes is written all the same.
 bool flushed(QFile& file) { return file.flush() || file.flush(); }
 
+// Who may read a document that is made. The folder's own rules, or its owner alone.
+enum class Readers { as_the_folder_says, owner };
+
 // A PDF written under a hidden name as its pages come, so that a long report costs no more memory than a short one.
 // It is removed unless it is kept.
 class PdfDocument : public Destination {
 public:
-    // `failure` says what could not be done in the folder: "saved", for instance.
-    PdfDocument(const std::string& title, const QString& folder, const char* failure)
+    // `failure` says what could not be done in the folder: "saved", for instance. The folder must be there.
+    PdfDocument(const std::string& title, const QString& folder, const char* failure, Readers readers)
         : title_(qt(title)),
           file_(folder + "/." + QUuid::createUuid().toString(QUuid::Id128)),
           folder_(QDir(folder).absolutePath()),
           failure_(failure) {
-        QDir().mkpath(folder);
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) fail();
+        const bool opened = readers == Readers::owner ? file_.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                                                                   QFile::ReadOwner | QFile::WriteOwner)
+                                                      : file_.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        if (!opened) fail();
+        // A umask can take rights away but not give them, so the owner's are given in full.
+        if (readers == Readers::owner && fchmod(file_.handle(), S_IRUSR | S_IWUSR) != 0) {
+            file_.remove();
+            fail();
+        }
         writer_ = std::make_unique<QPdfWriter>(&sink_);
         writer_->setTitle(title_);
         writer_->setCreator("ZAM");
@@ -148,10 +160,16 @@ private:
     std::unique_ptr<Press> press_;
 };
 
+QString made(const QString& folder) {
+    QDir().mkpath(folder);
+    return folder;
+}
+
 // Given a new name in reports/ once it is whole.
 class PdfFile : public PdfDocument {
 public:
-    explicit PdfFile(const std::string& title) : PdfDocument(title, "reports", "saved") {}
+    explicit PdfFile(const std::string& title)
+        : PdfDocument(title, made("reports"), "saved", Readers::as_the_folder_says) {}
 
     std::string finish() override {
         complete();
@@ -211,12 +229,23 @@ bool submitted(const std::string& printer, const QString& document, const QStrin
     return job > 0;
 }
 
+// The folder that TMPDIR names, or /tmp, as the other programs of the system take it.
+QString temporary_folder() {
+    const QString named = qEnvironmentVariable("TMPDIR");
+    const QString folder = named.isEmpty() ? "/tmp" : named;
+    // Through a link that leads nowhere, too.
+    if (!QFileInfo::exists(folder)) {
+        throw PrintError{"It could not be spooled: the temporary folder " + folder.toStdString() + " is missing"};
+    }
+    return folder;
+}
+
 // A job cannot be taken back once it has begun, so its document is spooled as the pages come and handed to the
-// printer only once it is whole.
+// printer only once it is whole. Whatever it holds is for its user's eyes only.
 class PrintJob : public PdfDocument {
 public:
     PrintJob(const std::string& title, const std::string& printer)
-        : PdfDocument(title, QDir::tempPath(), "spooled"), printer_(printer) {}
+        : PdfDocument(title, temporary_folder(), "spooled", Readers::owner), printer_(printer) {}
 
     std::string finish() override {
         complete();

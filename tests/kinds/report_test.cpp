@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
@@ -211,6 +212,36 @@ TEST_F(Printing, EachPageIsSpooledAsItComesAndTheJobGoesOutOnlyWhenWhole) {
     EXPECT_EQ(pages_of(printer.jobs().front()), expected_pages());
     EXPECT_THAT(spooled(), IsEmpty());
     EXPECT_THAT(files(), IsEmpty());
+}
+
+TEST_F(Printing, WhatIsSpooledIsForItsUsersEyesOnly) {
+    const HeldPrinter printer;
+    for (const mode_t umask_then : {0, 022, 0277}) {
+        SCOPED_TRACE(umask_then);
+        const mode_t usual = umask(umask_then);
+        fs::perms spooled_as{};
+        print([&] {
+            ASSERT_EQ(spooled().size(), 1u);
+            spooled_as = fs::status(spooled().front()).permissions();
+            press("Cancel");
+        });
+        umask(usual);
+        EXPECT_EQ(spooled_as, fs::perms::owner_read | fs::perms::owner_write);
+        expect_nothing_printed();
+    }
+}
+
+TEST_F(Printing, AMissingTemporaryFolderIsSaidSoByItsName) {
+    const HeldPrinter printer;
+    fs::create_directory_symlink(fs::absolute("gone"), "nowhere");
+    for (const fs::path& folder : {fs::absolute("gone"), fs::absolute("nowhere")}) {
+        setenv("TMPDIR", folder.c_str(), 1);
+        print();
+        EXPECT_THAT(answer("Report Error"), HasSubstr("the temporary folder " + folder.string() + " is missing"));
+        expect_nothing_printed();
+        EXPECT_FALSE(fs::exists("gone"));
+    }
+    EXPECT_THAT(printer.jobs(), IsEmpty());
 }
 
 TEST_F(Printing, WhatThePrinterCannotTakeIsSaidSo) {
