@@ -131,7 +131,7 @@ void rt_forget_record(File& file) { Driver::current(file) = {}; }
 void rt_set_file_order(File& file) { Driver::cursor(file) = {}; }
 
 void rt_set_key_order(const Key& key, const Where& where) {
-    Driver::cursor(key.file()) = {.key = &key, .where = where};
+    Driver::cursor(key.file()) = {.key = &key, .where = where, .anew = true};
 }
 
 void rt_set_key_start(const Key& key, std::size_t components, const Where& where) {
@@ -139,7 +139,7 @@ void rt_set_key_start(const Key& key, std::size_t components, const Where& where
     for (std::size_t i = 0; i < std::min(components, key.components().size()); ++i) {
         columns += key.components()[i].field->members().size();
     }
-    Driver::cursor(key.file()) = {&key, buffer_values(key.file().RECORD), columns, true, where};
+    Driver::cursor(key.file()) = {&key, buffer_values(key.file().RECORD), columns, true, where, true};
 }
 
 void rt_reset_to_position(const Key& key, const Position& position, From from, const Where& where) {

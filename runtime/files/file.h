@@ -32,7 +32,8 @@ struct Cursor {
     Position from;
     std::size_t columns = 0;  // how many of the key's columns `from` fixes; one more fixes the very record
     bool inclusive = true;
-    Where where;  // the records that are read; the others are passed over
+    Where where;        // the records that are read; the others are passed over
+    bool anew = false;  // a reading that starts here tries again for an index that could not be had before
 };
 
 enum class Creation {

@@ -1,5 +1,7 @@
 #include "runtime/files/table.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "runtime/files/schema.h"
@@ -97,21 +99,38 @@ Position Table::seek(const Cursor& cursor, std::size_t equal, const char* compar
             order += (order.empty() ? " ORDER BY " : ", ") + column + (upward ? "" : " DESC");
         }
     }
-    std::string index;
-    if (cursor.key) {
-        const bool own = cursor.where && has_index(*cursor.key, cursor.where);
-        index = " INDEXED BY " +
-                (own ? schema::index(name_, *cursor.key, cursor.where) : schema::index(name_, *cursor.key));
+    const std::string query = where + order + " LIMIT 1";
+    if (!cursor.key) return first_row(select_ + query, values);
+    if (cursor.where && has_index(*cursor.key, cursor.where, cursor.anew)) {
+        const std::string own = schema::index(name_, *cursor.key, cursor.where);
+        try {
+            return seek_in(own, query, values);
+        } catch (const FileError& error) {
+            // A statement that names an index which is gone, or no longer fits it, cannot even be prepared. Any other
+            // failure would meet the key's index too.
+            if (error.fault.code != Error::driver || error.fault.driver_code != SQLITE_ERROR) throw;
+        }
+        // Dropped or changed under the open file, by another program or a restore.
+        own_indexes_.erase(own);
+        if (has_index(*cursor.key, cursor.where, true)) return seek_in(own, query, values);
     }
-    return first_row(select_ + index + where + order + " LIMIT 1", values);
+    return seek_in(schema::index(name_, *cursor.key), query, values);
+}
+
+Position Table::seek_in(const std::string& index, const std::string& query, const Cells& values) const {
+    return first_row(select_ + " INDEXED BY " + index + query, values);
 }
 
 // Without an index of its own, the key's serves: the data set then reads past the records that fail, but a step is
-// still one query.
-bool Table::has_index(const Key& key, const Where& where) const {
+// still one query. One that could not be made is only a loss of speed, so it is tried again whenever a reading starts.
+bool Table::has_index(const Key& key, const Where& where, bool try_again) const {
     const std::string name = schema::index(name_, key, where);
     auto known = own_indexes_.find(name);
-    if (known == own_indexes_.end()) known = own_indexes_.emplace(name, schema::prepare_index(file_, key, where)).first;
+    if (known == own_indexes_.end()) {
+        known = own_indexes_.emplace(name, schema::prepare_index(file_, key, where)).first;
+    } else if (!known->second && try_again) {
+        known->second = schema::prepare_index(file_, key, where);
+    }
     return known->second;
 }
 

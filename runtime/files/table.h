@@ -39,7 +39,8 @@ public:
 
 private:
     Position seek(const Cursor& cursor, std::size_t equal, const char* comparison, Direction direction) const;
-    bool has_index(const Key& key, const Where& where) const;
+    Position seek_in(const std::string& index, const std::string& query, const Cells& values) const;
+    bool has_index(const Key& key, const Where& where, bool try_again) const;
     Position first_row(const std::string& sql, const Cells& values) const;
     const Cell& cell_of(const Position& position, const Variable& field) const;
 
@@ -51,7 +52,7 @@ private:
     std::string select_;
     std::string insert_;
     std::string update_;
-    // Whether each index that holds only the records meeting some condition could be had, by its name.
+    // Whether each index that holds only the records meeting some condition was there when last asked, by its name.
     mutable std::map<std::string, bool> own_indexes_;
 };
 

@@ -1,5 +1,6 @@
 #include "runtime/files/where.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace zam {
@@ -36,6 +37,10 @@ Where::Where(const Variable& field, Comparison comparison, std::variant<double, 
         refuse("only a field of text or a number has a column to test");
     }
     if (field.numeric() != std::holds_alternative<double>(value)) refuse("a value of another kind than the field's");
+    // No column holds one, and written into a statement it would not even be a number.
+    if (const auto* number = std::get_if<double>(&value); number && !std::isfinite(*number)) {
+        refuse("a number that is not finite");
+    }
     if (const auto* text = std::get_if<std::string>(&value)) {
         // Stored texts have none, and the order of others is the code page's in the buffer but not in the data set.
         if (text->ends_with(' ')) refuse("a text with trailing blanks");

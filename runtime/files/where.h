@@ -1,6 +1,7 @@
 // A condition on a file's own stored fields, which the data set tests itself: where(BIL::CUR_BAL) != 0.
 // Read in a key, the records that meet it come from an index that holds only them, so that a few among a million
-// cost what a few do.
+// cost what a few do. That index is only a speed-up: where it is missing or cannot be made, the key's own serves, and
+// it is made again when a reading next starts.
 #pragma once
 
 #include <memory>
@@ -25,7 +26,8 @@ public:
 
     // Every record meets it.
     Where() = default;
-    // Throws std::invalid_argument unless the field is stored in a column of its own and the value is of its kind.
+    // Throws std::invalid_argument unless the field is stored in a column of its own and the value is of its kind,
+    // and a finite number.
     Where(const Variable& field, Comparison comparison, std::variant<double, std::string> value);
 
     explicit operator bool() const { return tests_ != nullptr; }

@@ -197,6 +197,26 @@ TEST_F(Browsing, AStoredConditionListsWhatMeetsItAndReadsNothingElse) {
     }
 }
 
+TEST_F(Browsing, AStoredConditionsIndexThatGoesWhileTheListIsOpenIsOnlyMissedForAMoment) {
+    stock_up(60);
+    item_list.only = where(items.price) > 30;
+    const auto indexes = [this] { return station.column("SELECT name FROM sqlite_schema WHERE name LIKE '%where%'"); };
+    open_list();
+    ASSERT_EQ(indexes(), Texts{"shop_items_key1_where_price_gt_30"});
+    station.sql("DROP INDEX shop_items_key1_where_price_gt_30");
+    keys("End");
+    EXPECT_EQ(highlighted_code(), "0060");
+    keys("PgUp, Home");
+    EXPECT_EQ(column(0).front(), "0031");
+    EXPECT_EQ(indexes(), Texts{"shop_items_key1_where_price_gt_30"});
+
+    // A window that opens while this one holds the file.
+    station.sql("DROP INDEX shop_items_key1_where_price_gt_30");
+    open_list();
+    EXPECT_EQ(title(), "Items");
+    EXPECT_EQ(column(0).front(), "0031");
+}
+
 TEST_F(Browsing, ARecordThatNoLongerMeetsTheStoredConditionLeavesTheList) {
     stock_up(8);
     item_list.only = where(items.price) >= 4;

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 
 #include "tests/runtime/sample_files.h"
@@ -246,12 +249,92 @@ TEST_F(DataSet, MakesTheIndexOfAConditionWhereverItIsMissingAndIsNotHeldUpByIt) 
     EXPECT_EQ(priced_codes(), (Row{"B", "D"}));
     other.unlock();
     EXPECT_THAT(indexes(), testing::IsEmpty());
+    // A reading that starts later tries again, with the file still open.
+    EXPECT_EQ(priced_codes(), (Row{"B", "D"}));
+    EXPECT_EQ(indexes(), Row{index});
 
     // Another program may load records, and check the file.
-    EXPECT_EQ(priced_codes(), (Row{"B", "D"}));
     other.sql("INSERT INTO test_items (code, price) VALUES ('AA', 5)");
     EXPECT_EQ(priced_codes(), (Row{"AA", "B", "D"}));
     EXPECT_EQ(other.value("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(DataSet, LosesNoRecordAndNoReadingWhenTheIndexOfAConditionGoesUnderAnOpenFile) {
+    open_files();
+    AnotherStation other;
+    other.sql("INSERT INTO test_items (code, price) VALUES ('A', 0), ('B', 2), ('C', 9), ('D', 1)");
+    const Where priced = where(items.price) > 0;
+    const std::string name = "test_items_key1_where_price_gt_0";
+    const std::string index =
+        "CREATE INDEX \"" + name + R"(" ON "test_items" ("code" COLLATE NOCASE) WHERE "price" > 0)";
+    const auto indexes = [&] { return other.column("SELECT sql FROM sqlite_schema WHERE name LIKE '%where%'"); };
+    const auto read = [&](Error (*step)(File&), const Step& between = {}) {
+        Row codes;
+        Step once = between;
+        rt_set_key_order(items.by_code, priced);
+        while (found(step(items))) {
+            codes.push_back(items.code.text());
+            if (once) std::exchange(once, nullptr)();
+        }
+        return codes;
+    };
+    ASSERT_EQ(read(rt_next_record), (Row{"B", "C", "D"}));
+
+    for (const std::string& change :
+         {"DROP INDEX " + name,
+          "DROP INDEX " + name + "; CREATE INDEX " + name + " ON test_items (code COLLATE NOCASE) WHERE price > 5"}) {
+        SCOPED_TRACE(change);
+        other.sql(change);
+        EXPECT_EQ(read(rt_next_record), (Row{"B", "C", "D"}));
+        EXPECT_EQ(indexes(), Row{index});
+        // Between the steps of one reading, either way.
+        EXPECT_EQ(read(rt_previous_record, [&] { other.sql(change); }), (Row{"D", "C", "B"}));
+        EXPECT_EQ(read(rt_next_record, [&] { other.sql(change); }), (Row{"B", "C", "D"}));
+        EXPECT_EQ(indexes(), Row{index});
+    }
+
+    // Inside a transaction it cannot be made, which only costs speed until a reading starts outside one.
+    other.sql("DROP INDEX " + name);
+    {
+        const Transaction transaction;
+        EXPECT_EQ(read(rt_next_record), (Row{"B", "C", "D"}));
+    }
+    EXPECT_THAT(indexes(), testing::IsEmpty());
+    EXPECT_EQ(read(rt_next_record), (Row{"B", "C", "D"}));
+    EXPECT_EQ(indexes(), Row{index});
+
+    // Where nothing can be written, the key's own index serves, time after time.
+    other.sql("DROP INDEX " + name);
+    const pid_t station = start_station([&] {
+        become_ordinary_owner();
+        chmod("zam.db", 0400);
+        must(rt_open_file(items));
+        for (int time = 0; time < 3; ++time) {
+            EXPECT_EQ(read(rt_next_record), (Row{"B", "C", "D"}));
+            EXPECT_EQ(read(rt_previous_record), (Row{"D", "C", "B"}));
+        }
+    });
+    EXPECT_EQ(end_of(station), 0);
+    EXPECT_THAT(indexes(), testing::IsEmpty());
+}
+
+TEST_F(DataSet, TakesOnlyAConditionThatItCanTestItself) {
+    const auto refused = [](const std::function<Where()>& declare) {
+        try {
+            declare();
+            return false;
+        } catch (const std::invalid_argument&) {
+            return true;
+        }
+    };
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(refused([&] { return where(items.price) > std::numeric_limits<double>::quiet_NaN(); }));
+    EXPECT_TRUE(refused([&] { return where(items.price) != infinity; }));
+    EXPECT_TRUE(refused([&] { return where(items.count) >= -infinity; }));
+    EXPECT_TRUE(refused([&] { return where(items.price) == "1"; }));
+    EXPECT_TRUE(refused([&] { return where(items.name) == "A "; }));
+    EXPECT_TRUE(refused([&] { return where(items.secret) == "x"; }));
+    EXPECT_FALSE(refused([&] { return where(items.price) < std::numeric_limits<double>::max(); }));
 }
 
 TEST_F(DataSet, ChangedUnderAnOpenFileGivesTheErrorThatOpeningWould) {

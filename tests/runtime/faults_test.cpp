@@ -174,13 +174,6 @@ TEST_F(Faults, AWriterWaitsItsTurnEvenInTheMiddleOfSharedReads) {
     EXPECT_EQ(stored_postings(), 2);
 }
 
-// Nothing is write-protected for root.
-void become_ordinary_owner() {
-    constexpr uid_t nobody = 65534;
-    if (geteuid() != 0) return;
-    ASSERT_EQ(chown(".", nobody, nobody) | chown("zam.db", nobody, nobody) | setuid(nobody), 0);
-}
-
 TEST_F(Faults, WriteProtectionRefusesWritesOnlyWhileItLasts) {
     const pid_t station = start_station([&] {
         become_ordinary_owner();

@@ -76,6 +76,13 @@ protected:
     TemporaryDataSet data_set;
 };
 
+// Nothing is write-protected for root, so a station that must meet write protection becomes the data set's owner.
+inline void become_ordinary_owner() {
+    constexpr uid_t nobody = 65534;
+    if (geteuid() != 0) return;
+    ASSERT_EQ(chown(".", nobody, nobody) | chown("zam.db", nobody, nobody) | setuid(nobody), 0);
+}
+
 // How something that may throw ended.
 inline Error outcome_of(const Step& step) {
     try {
