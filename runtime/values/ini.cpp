@@ -1,6 +1,7 @@
 #include "runtime/values/ini.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,51 +87,28 @@ std::string contents(const Descriptor& file) {
     return bytes;
 }
 
-std::string trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return std::string(text);
+std::string folded(std::string text) {
+    for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return text;
 }
 
-std::string name_key(std::string_view section, std::string_view entry) {
-    std::string key = trimmed(section) + '\n' + trimmed(entry);
-    for (char& c : key) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return key;
-}
-
-// Lines of "[Section]" and "Entry=Value"; a line that starts with ";" or "#" is a remark. A value may be quoted.
-std::map<std::string, std::string> parsed(std::string_view text) {
-    std::map<std::string, std::string> entries;
-    std::string section;
-    for (auto line_range : text | std::views::split('\n')) {
-        const std::string line = trimmed(std::string_view(line_range.begin(), line_range.end()));
-        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-        if (line.front() == '[' && line.back() == ']') {
-            section = line.substr(1, line.size() - 2);
-        } else if (const auto equals = line.find('='); equals != std::string::npos) {
-            std::string value = trimmed(std::string_view(line).substr(equals + 1));
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-                value = value.substr(1, value.size() - 2);
-            entries.try_emplace(name_key(section, line.substr(0, equals)), std::move(value));
-        }
-    }
-    return entries;
-}
-
-std::map<std::string, std::string> system_entries;
+// By the names as they are written, and again with their letters folded to capitals.
+struct SystemEntries {
+    std::map<std::string, std::string> as_written;
+    std::map<std::string, std::string> folded;
+} system_entries;
 
 QString path_of(std::string_view section, std::string_view entry) { return qt(section) + '/' + qt(entry); }
 
-std::string value_in(const QSettings& ini, std::string_view section, std::string_view entry) {
+std::string value_in(const QSettings& ini, const QString& key) {
     // Qt takes a value with bare commas for a list.
-    return rt_clip(ini.value(path_of(section, entry)).toStringList().join(',').toStdString());
+    return rt_clip(ini.value(key).toStringList().join(',').toStdString());
 }
 
 }  // namespace
 
 std::string rt_get_ini(std::string_view section, std::string_view entry, std::string_view file) {
-    return value_in(open_ini(file), section, entry);
+    return value_in(open_ini(file), path_of(section, entry));
 }
 
 std::optional<int> rt_get_ini_number(std::string_view section, std::string_view entry, std::string_view file,
@@ -141,13 +119,36 @@ std::optional<int> rt_get_ini_number(std::string_view section, std::string_view 
 }
 
 void rt_read_system_ini(const std::string& path) {
+    system_entries = {};
     const Descriptor file = open_root_file(path);
-    system_entries = file ? parsed(contents(file)) : std::map<std::string, std::string>{};
+    if (!file) return;
+    // The INI reader of every other settings file reads these bytes too. It takes a file by its name, so they go into
+    // a file in memory that only this process can reach. It keeps what it read of a file by name, for as long as the
+    // file's size and time stay the same: each reading is given a time of its own, so that none passes for another.
+    static std::int64_t readings = 0;
+    const std::string bytes = contents(file);
+    const Descriptor copy(memfd_create("ZAM10.ini", MFD_CLOEXEC));
+    const timespec times[] = {{0, UTIME_OMIT}, {++readings, 0}};
+    if (!copy || write(copy.number(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+        futimens(copy.number(), times) != 0) {
+        return;
+    }
+    const QSettings ini("/proc/self/fd/" + QString::number(copy.number()), QSettings::IniFormat);
+    for (const QString& key : ini.allKeys()) {
+        const std::string name = key.toStdString();
+        std::string value = value_in(ini, key);
+        system_entries.folded.try_emplace(folded(name), value);
+        system_entries.as_written.emplace(name, std::move(value));
+    }
 }
 
 std::string rt_get_system_ini(std::string_view section, std::string_view entry) {
-    const auto found = system_entries.find(name_key(section, entry));
-    return found == system_entries.end() ? "" : rt_clip(found->second);
+    const std::string name = path_of(section, entry).toStdString();
+    if (const auto found = system_entries.as_written.find(name); found != system_entries.as_written.end()) {
+        return found->second;
+    }
+    const auto found = system_entries.folded.find(folded(name));
+    return found == system_entries.folded.end() ? "" : found->second;
 }
 
 void rt_put_ini(std::string_view section, const IniEntries& entries, std::string_view file) {

@@ -26,7 +26,8 @@ ZAM_API std::optional<int> rt_get_ini_number(std::string_view section, std::stri
 inline constexpr const char* system_ini_file = "/etc/xdg/zam/ZAM10.ini";
 // Reads the system's settings from `path`, once, in place of what was read before: the program does so as it starts.
 // They count only if no ordinary user could have made them what they are: the file and every folder above it belong
-// to root and are writable by nobody else, and no link lies on the way. Otherwise there are none.
+// to root and are writable by nobody else, and no link lies on the way. Otherwise there are none. The file is read by
+// the rules of every other INI file: a byte-order mark, remarks after a value and the last of an entry given twice.
 ZAM_API void rt_read_system_ini(const std::string& path = system_ini_file);
 // From what rt_read_system_ini read; the letter case of the names does not matter. Empty if it has no such entry.
 ZAM_API std::string rt_get_system_ini(std::string_view section, std::string_view entry);

@@ -58,15 +58,45 @@ TEST_F(Ini, StopsNothingWhenItCannotBeWritten) {
 
 std::string no_security_user() { return rt_get_system_ini("Security", "NoSecurityUser"); }
 
-TEST_F(Ini, ReadsTheSystemsSettingsAsAnAdministratorWritesThem) {
-    const SystemFolder system(
-        "; made by hand\r\n[Other]\r\nNoSecurityUser=NOT\r\n"
-        " [ security ] \r\n nosecurityuser = \"BOSS\" \r\n# NoSecurityUser=LATER\r\n");
+// Each as the INI file of a user would be read, whatever the editor that saved it.
+TEST_F(Ini, ReadsTheSystemsSettingsAsItReadsEveryOtherSettingsFile) {
+    const SystemFolder system("");
     if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
+    std::filesystem::create_directories("config/zam");
+    const struct {
+        std::string text;
+        std::string user;
+    } cases[] = {
+        {"\xEF\xBB\xBF[Security]\r\nNoSecurityUser=BOSS\r\n", "BOSS"},
+        {"[Security]\nNoSecurityUser=BOSS ; the owner\n", "BOSS"},
+        {"[Security]\nNoSecurityUser=BOSS\nNoSecurityUser=LATER\n", "LATER"},
+        {"[Security]\nNoSecurityUser = \"B;OSS\" \n; NoSecurityUser=NOT\n", "B;OSS"},
+        {"; made by hand\n[Other]\nNoSecurityUser=NOT\n[Security]\nNoSecurityUser=BOSS\n[Security]\nOther=1\n", "BOSS"},
+        {"[Security]\nNoSecurityUser=A,B\n", "A,B"},
+        {"NoSecurityUser=NOT\n", ""},
+    };
+    for (const auto& [text, user] : cases) {
+        SCOPED_TRACE(text);
+        std::ofstream(system.file()) << text;
+        rt_read_system_ini(system.file());
+        EXPECT_EQ(no_security_user(), user);
+        // Under a name of its own, as a file is not read again while its size and time stay the same.
+        const std::string name = "CASE" + std::to_string(&text - &cases[0].text) + ".ini";
+        std::ofstream("config/zam/" + name) << text;
+        EXPECT_EQ(rt_get_ini("Security", "NoSecurityUser", name), user) << "as a user's file";
+    }
+
+    // Read again, at once, a file of the same size gives its own.
+    for (const char* user : {"ANNA", "BERT"}) {
+        std::ofstream(system.file()) << "[Security]\nNoSecurityUser=" << user << '\n';
+        rt_read_system_ini(system.file());
+        EXPECT_EQ(no_security_user(), user);
+    }
+
+    // Names in any letter case, as they were before.
+    std::ofstream(system.file()) << "[security]\nNOSECURITYUSER=BOSS\n";
     rt_read_system_ini(system.file());
     EXPECT_EQ(no_security_user(), "BOSS");
-    EXPECT_EQ(rt_get_system_ini("Other", "NOSECURITYUSER"), "NOT");
-
     std::ofstream(system.file()) << "[Security]\nNoSecurityUser=MAL\n";
     EXPECT_EQ(no_security_user(), "BOSS") << "read once";
 }
@@ -121,8 +151,8 @@ TEST_F(Ini, TakesTheSystemsSettingsFromOnePlaceWhateverTheEnvironmentSays) {
     if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
     setenv("XDG_CONFIG_DIRS", system.folder().c_str(), 1);
     rt_read_system_ini();
-    unsetenv("XDG_CONFIG_DIRS");
     EXPECT_NE(no_security_user(), "MAL");
+    unsetenv("XDG_CONFIG_DIRS");
 }
 
 }  // namespace
