@@ -75,7 +75,7 @@ int last_number = 0;
 bool wake_pending = false;
 
 // A screen reader asks one thing at a time, so each of its questions waits out whatever runs when it comes. While
-// the desktop has something to say, and for a moment after, a long step lets it in often.
+// the desktop or the user has something to say, and for a moment after, a long step lets them in often.
 constexpr std::chrono::microseconds longest_turn{2000};
 constexpr std::chrono::microseconds turn_while_asked{200};
 constexpr std::chrono::milliseconds asking_ends_after{5};
@@ -84,12 +84,19 @@ std::chrono::steady_clock::time_point last_asked;
 // Threads that are letting others in: not waiting for anybody, they go on as soon as the event loop comes round.
 int letting_in = 0;
 
-// Counts what the event loop hands out.
-class EventCount : public QObject {
+// Counts what comes from outside the program: the user's input as the window system hands it in, and calls over the
+// message bus, where the desktop's questions come from. The program's own timers, repaints and posted steps are its
+// own business.
+class OutsideEvents : public QObject {
 public:
-    EventCount() { QCoreApplication::instance()->installEventFilter(this); }
-    ~EventCount() override { QCoreApplication::instance()->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent*) override { return ++count, false; }
+    OutsideEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~OutsideEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        // A call is handed to the object that answers it as a posted event.
+        const bool call = event->type() == QEvent::MetaCall && receiver->inherits("QDBusVirtualObject");
+        if (call || (event->spontaneous() && event->isInputEvent())) ++count;
+        return false;
+    }
     int count = 0;
 };
 
@@ -169,11 +176,10 @@ void rt_let_others_in() {
         *back = true;
         scheduler::run();
     };
-    const EventCount events;
+    const OutsideEvents asked;
     QMetaObject::invokeMethod(QCoreApplication::instance(), come_back, Qt::QueuedConnection);
     scheduler::wait_until([back] { return *back; });
-    // Its own is one.
-    if (events.count > 1) last_asked = std::chrono::steady_clock::now();
+    if (asked.count > 0) last_asked = std::chrono::steady_clock::now();
 }
 
 void scheduler::run() {

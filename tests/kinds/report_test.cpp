@@ -5,7 +5,12 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <thread>
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
 
 #include "tests/kinds/shop.h"
 #include "tests/support/held_printer.h"
@@ -125,6 +130,68 @@ TEST_F(Reporting, WhatTheDesktopAsksDuringALongTickIsAnsweredWithinIt) {
     EXPECT_GE(answered_at, asked_at);
     EXPECT_LE(answered_at, asked_at + 2);
     expect_nothing_printed();
+}
+
+// Cancel is seen between ticks, so a tick that went on for longer than 20 ms would keep the user waiting. Pressed
+// during the first line, it is seen at the end of the first tick.
+TEST_F(Reporting, EachTickEndsWithin20Milliseconds) {
+    listing.lines_per_tick = 10'000;
+    constexpr auto line_takes = std::chrono::milliseconds(4);
+    int line = 0;
+    listing.before_line = [&] {
+        if (++line == 1) interrupt([this] { press("Cancel"); });
+        std::this_thread::sleep_for(line_takes);
+    };
+    print();
+    expect_nothing_printed();
+    EXPECT_LE(line, std::chrono::milliseconds(20) / line_takes + 1);
+}
+
+QWindow* shown_window() {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible()) return window;
+    }
+    throw std::logic_error("no window is shown");
+}
+
+// Only the desktop and the user bring on the quick pace: the program's own posted steps, timers and repaints do not.
+TEST_F(Reporting, ALongTickLetsOthersInOftenOnlyWhileTheDesktopOrTheUserHasSomethingToSay) {
+    stock_up(300);
+    listing.lines_per_tick = 10'000;
+    for (const bool typing : {false, true}) {
+        SCOPED_TRACE(typing ? "typing" : "quiet");
+        int line = 0;
+        int turns = 0;
+        bool over = false;
+        std::chrono::steady_clock::time_point began;
+        double milliseconds = 0;
+        std::function<void()> meanwhile = [&] {
+            if (over) return;
+            ++turns;
+            // As the window system hands a key in, without the events that QTest::keyClick() goes on to handle.
+            if (typing) qt_handleKeyEvent(shown_window(), QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+            interrupt(meanwhile);
+        };
+        listing.before_line = [&] {
+            if (++line == 4) began = std::chrono::steady_clock::now(), interrupt(meanwhile);
+            if (line == 204) {
+                milliseconds =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+                over = true;
+                interrupt([this] { press("Cancel"); });
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        };
+        print();
+        expect_nothing_printed();
+        if (typing) {
+            // Once a line.
+            EXPECT_GE(turns, 190);
+        } else {
+            // Once in each 2 ms of work, and between the ticks.
+            EXPECT_LE(turns, milliseconds / 2 + milliseconds / 20 + 2) << "in " << milliseconds << " ms";
+        }
+    }
 }
 
 TEST_F(Reporting, AReadErrorIsNotTheEndOfTheFile) {
