@@ -14,7 +14,6 @@ namespace zam {
 namespace {
 
 constexpr const char* data_set_name = "zam.db";
-constexpr std::chrono::seconds lock_wait{2};
 
 struct Binder {
     sqlite3_stmt* statement;
@@ -207,10 +206,10 @@ void Database::fail(int result) {
 
 // Short random naps: with SQLite's own growing ones, the station that has waited longest asks least often.
 int Database::wait_for_lock(void* self, int attempts) {
-    auto& since = static_cast<Database*>(self)->waiting_since_;
+    auto& database = *static_cast<Database*>(self);
     const auto now = std::chrono::steady_clock::now();
-    if (attempts == 0) since = now;
-    if (now - since >= lock_wait) return 0;
+    if (attempts == 0) database.waiting_since_ = now;
+    if (now - database.waiting_since_ >= database.lock_wait_) return 0;
     std::this_thread::sleep_for(std::chrono::microseconds(rt_random(200, 3000)));
     return 1;
 }

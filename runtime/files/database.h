@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,17 @@ public:
 
     // While on, reads share one read transaction, which turning it off ends.
     void share_reads(bool on);
+
+    // While one exists, another station's lock is waited for only so long: for what is worth having only at once.
+    class Patience {
+    public:
+        explicit Patience(std::chrono::milliseconds wait) : kept_(std::exchange(instance().lock_wait_, wait)) {}
+        Patience(const Patience&) = delete;
+        ~Patience() { instance().lock_wait_ = kept_; }
+
+    private:
+        std::chrono::milliseconds kept_;
+    };
     void close();
     // Closes, and lets the next data set be written even if this one was found damaged.
     void let_go();
@@ -59,6 +71,7 @@ private:
     // Once any statement has found the file damaged, writing more into it could only spread the damage.
     bool damaged_ = false;
     std::chrono::steady_clock::time_point waiting_since_;
+    std::chrono::milliseconds lock_wait_{2000};
 };
 
 }  // namespace zam

@@ -232,6 +232,8 @@ bool prepare_index(const File& file, const Key& key, const Where& where) {
     if (present()) return true;
     // Made inside somebody's transaction, it would be undone with that.
     if (database().in_transaction()) return false;
+    // It only saves time, so it is not worth waiting long for a station that writes; the next reading tries again.
+    const Database::Patience brief(std::chrono::milliseconds(200));
     try {
         in_transaction([&] {
             if (present()) return;

@@ -235,7 +235,7 @@ QString temporary_folder() {
     const QString folder = named.isEmpty() ? "/tmp" : named;
     // Through a link that leads nowhere, too.
     if (!QFileInfo::exists(folder)) {
-        throw PrintError{"It could not be spooled: the temporary folder " + folder.toStdString() + " is missing"};
+        throw PrintError{"The temporary folder " + folder.toStdString() + " is missing"};
     }
     return folder;
 }

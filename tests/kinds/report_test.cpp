@@ -304,7 +304,7 @@ TEST_F(Printing, AMissingTemporaryFolderIsSaidSoByItsName) {
     for (const fs::path& folder : {fs::absolute("gone"), fs::absolute("nowhere")}) {
         setenv("TMPDIR", folder.c_str(), 1);
         print();
-        EXPECT_THAT(answer("Report Error"), HasSubstr("the temporary folder " + folder.string() + " is missing"));
+        EXPECT_THAT(answer("Report Error"), HasSubstr("The temporary folder " + folder.string() + " is missing"));
         expect_nothing_printed();
         EXPECT_FALSE(fs::exists("gone"));
     }

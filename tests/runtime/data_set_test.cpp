@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -241,12 +242,14 @@ TEST_F(DataSet, MakesTheIndexOfAConditionWhereverItIsMissingAndIsNotHeldUpByIt) 
     must(rt_build_keys(items));
     EXPECT_EQ(indexes(), Row{index});
 
-    // Another station that writes at the time only makes it slower.
+    // Another station that writes at the time only makes it slower, and is not waited for as a write would wait.
     rt_close_data_set();
     other.sql(drop);
     other.lock_out_writers();
     must(rt_open_file(items));
-    EXPECT_EQ(priced_codes(), (Row{"B", "D"}));
+    const auto began = std::chrono::steady_clock::now();
+    for (int reading = 0; reading < 3; ++reading) EXPECT_EQ(priced_codes(), (Row{"B", "D"}));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2)) << "the lock is waited for 2 s";
     other.unlock();
     EXPECT_THAT(indexes(), testing::IsEmpty());
     // A reading that starts later tries again, with the file still open.
