@@ -10,6 +10,8 @@ inline const Icon program_icon = Icon{"journal-bookmark-fill", 0xD98E04};
 // Returns the exit status.
 int STARTAPP(int argc, char** argv);
 void PROGBODY();
+// Says why the program cannot start, on the screen and on standard error, and ends it with status 1.
+[[noreturn]] void refuse_to_start(const std::string& trouble);
 void Main();
 
 // Signs somebody in, with the log-in window if security is in use. False if nobody is.

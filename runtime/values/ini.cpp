@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <ranges>
 
@@ -29,10 +31,58 @@ QSettings open_ini(std::string_view file) {
     return QSettings(folder + name_of(file), QSettings::IniFormat);
 }
 
+std::string folded(std::string text) {
+    for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return text;
+}
+
+QString path_of(std::string_view section, std::string_view entry) { return qt(section) + '/' + qt(entry); }
+
+std::string value_in(const QSettings& ini, const QString& key) {
+    // Qt takes a value with bare commas for a list.
+    return rt_clip(ini.value(key).toStringList().join(',').toStdString());
+}
+
+// What an INI file says, as Qt's reader reads it, by names in any letter case.
+class Entries {
+public:
+    Entries() = default;
+    // Of every entry, or only of those whose folded name is `only`.
+    explicit Entries(const QSettings& ini, const std::string& only = {}) {
+        for (const QString& key : ini.allKeys()) {
+            std::string name = folded(key.toStdString());
+            if (!only.empty() && name != only) continue;
+            std::string value = value_in(ini, key);
+            const auto [entry, added] = entries_.try_emplace(std::move(name), Entry{key.toStdString(), value});
+            if (!added && entry->second.value != value) entry->second.contradicted = true;
+        }
+    }
+
+    std::string value(const std::string& folded_name) const {
+        const auto found = entries_.find(folded_name);
+        return found == entries_.end() || found->second.contradicted ? "" : found->second.value;
+    }
+
+    // An entry that the file spells in two letter cases with two values, as one of them is spelt.
+    std::optional<std::string> contradicted() const {
+        const auto found = std::ranges::find_if(entries_, [](const auto& entry) { return entry.second.contradicted; });
+        if (found == entries_.end()) return std::nullopt;
+        return found->second.spelling;
+    }
+
+private:
+    struct Entry {
+        std::string spelling;
+        std::string value;
+        bool contradicted = false;
+    };
+    std::map<std::string, Entry> entries_;
+};
+
 // A descriptor that closes itself.
 class Descriptor {
 public:
-    explicit Descriptor(int number) : number_(number) {}
+    explicit Descriptor(int number = -1) : number_(number) {}
     Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
     ~Descriptor() {
         if (number_ >= 0) close(number_);
@@ -48,67 +98,112 @@ private:
     int number_;
 };
 
+// Far more than any settings file needs.
+constexpr std::size_t most_bytes = 64 << 10;
+
+// Why the system's settings cannot be taken: a clause that names the file or the folder at fault.
+struct Refusal {
+    std::string why;
+};
+
+std::string reason_of(int error) { return std::strerror(error); }
+
 // Whoever owns a file, or can write it, could put anything into it; and into a folder, anything in its place.
-bool only_root_can_change(const Descriptor& file, bool folder) {
+void check_only_root_can_change(const Descriptor& step, const std::string& name, bool folder) {
     struct stat status {};
-    if (fstat(file.number(), &status) != 0 || (folder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode))) {
-        return false;
-    }
-    return status.st_uid == 0 && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (fstat(step.number(), &status) != 0) throw Refusal{name + " cannot be read: " + reason_of(errno)};
+    if (folder && !S_ISDIR(status.st_mode)) throw Refusal{name + " is not a folder"};
+    if (!folder && !S_ISREG(status.st_mode)) throw Refusal{name + " is not a plain file"};
+    if (status.st_uid != 0) throw Refusal{name + " does not belong to root"};
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) throw Refusal{name + " may be written by others than root"};
 }
 
 // Walks from the root one folder at a time, never through a link, and checks each step on what it opened, so that
-// nothing can be swapped in between the check and the read.
-Descriptor open_root_file(const std::string& path) {
-    if (!path.starts_with('/')) return Descriptor(-1);
+// nothing can be swapped in between the check and the read. Nothing if there is no such file.
+std::optional<Descriptor> open_root_file(const std::string& path) {
+    if (!path.starts_with('/')) throw Refusal{path + " is not a full path"};
     Descriptor step(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    auto names = path | std::views::split('/') | std::views::filter([](auto name) { return !name.empty(); });
-    for (auto name_range : names) {
-        const std::string name(name_range.begin(), name_range.end());
-        if (!step || !only_root_can_change(step, true) || name == "." || name == "..") return Descriptor(-1);
+    if (!step) throw Refusal{"/ cannot be read: " + reason_of(errno)};
+    std::string name;
+    auto names = path | std::views::split('/') | std::views::filter([](auto part) { return !part.empty(); });
+    for (auto part : names) {
+        check_only_root_can_change(step, name.empty() ? "/" : name, true);
+        const std::string next(part.begin(), part.end());
+        name += '/' + next;
+        if (next == "." || next == "..") throw Refusal{path + " is not a plain path"};
         // Not blocking, so that a pipe in the file's place cannot hold up the start.
-        step = Descriptor(openat(step.number(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        step = Descriptor(openat(step.number(), next.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        if (step) continue;
+        if (errno == ENOENT) return std::nullopt;
+        if (errno == ELOOP) throw Refusal{name + " is a link"};
+        throw Refusal{name + " cannot be read: " + reason_of(errno)};
     }
-    return step && only_root_can_change(step, false) ? std::move(step) : Descriptor(-1);
+    check_only_root_can_change(step, name, false);
+    return step;
 }
 
-// Far more than any settings file needs.
-constexpr std::size_t most_bytes = 1 << 16;
-
-std::string contents(const Descriptor& file) {
-    std::string bytes(most_bytes, '\0');
+std::string contents(const Descriptor& file, const std::string& name) {
+    std::string bytes(most_bytes + 1, '\0');
     std::size_t size = 0;
     while (size < bytes.size()) {
         const ssize_t read_now = read(file.number(), bytes.data() + size, bytes.size() - size);
-        if (read_now <= 0) break;
+        if (read_now < 0 && errno == EINTR) continue;
+        if (read_now < 0) throw Refusal{name + " cannot be read: " + reason_of(errno)};
+        if (read_now == 0) break;
         size += static_cast<std::size_t>(read_now);
     }
+    if (size > most_bytes) throw Refusal{name + " is larger than " + std::to_string(most_bytes >> 10) + " KiB"};
     bytes.resize(size);
     return bytes;
 }
 
-std::string folded(std::string text) {
-    for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return text;
+// The INI reader of every other settings file reads the bytes too. It takes a file by its name, so they go into a
+// file in memory, sealed, that only this process can reach, by the name that /proc gives it.
+std::string name_in_memory(const std::string& bytes, const Descriptor& copy, const std::string& name) {
+    // It keeps what it read of a file by name, for as long as the file's size and time stay the same: each reading is
+    // given a time of its own, so that none passes for another.
+    static std::int64_t readings = 0;
+    const timespec times[] = {{0, UTIME_OMIT}, {++readings, 0}};
+    if (!copy || write(copy.number(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+        futimens(copy.number(), times) != 0 ||
+        fcntl(copy.number(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+        throw Refusal{name + " cannot be read: " + reason_of(errno)};
+    }
+    const std::string by_name = "/proc/self/fd/" + std::to_string(copy.number());
+    struct stat named {};
+    struct stat held {};
+    if (stat(by_name.c_str(), &named) != 0 || fstat(copy.number(), &held) != 0 || named.st_ino != held.st_ino ||
+        named.st_dev != held.st_dev) {
+        throw Refusal{name + " cannot be read without /proc, which is not there"};
+    }
+    return by_name;
 }
 
-// By the names as they are written, and again with their letters folded to capitals.
-struct SystemEntries {
-    std::map<std::string, std::string> as_written;
-    std::map<std::string, std::string> folded;
-} system_entries;
-
-QString path_of(std::string_view section, std::string_view entry) { return qt(section) + '/' + qt(entry); }
-
-std::string value_in(const QSettings& ini, const QString& key) {
-    // Qt takes a value with bare commas for a list.
-    return rt_clip(ini.value(key).toStringList().join(',').toStdString());
+Entries read_system_entries(const std::string& path) {
+    const std::optional<Descriptor> file = open_root_file(path);
+    if (!file) return {};
+    const Descriptor copy(memfd_create("ZAM10.ini", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    std::string bytes = contents(*file, path);
+    // Qt's reader skips a byte-order mark, and reads the same entries without it, but then reports a format error all
+    // the same.
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    const QSettings ini(qt(name_in_memory(bytes, copy, path)), QSettings::IniFormat);
+    Entries entries(ini);
+    if (ini.status() == QSettings::FormatError) throw Refusal{path + " is not a well-formed INI file"};
+    if (ini.status() != QSettings::NoError) throw Refusal{path + " cannot be read"};
+    if (const auto name = entries.contradicted()) {
+        throw Refusal{path + " gives " + *name + " in two letter cases, with two values"};
+    }
+    return entries;
 }
+
+Entries system_entries;
 
 }  // namespace
 
 std::string rt_get_ini(std::string_view section, std::string_view entry, std::string_view file) {
-    return value_in(open_ini(file), path_of(section, entry));
+    const std::string name = folded(path_of(section, entry).toStdString());
+    return Entries(open_ini(file), name).value(name);
 }
 
 std::optional<int> rt_get_ini_number(std::string_view section, std::string_view entry, std::string_view file,
@@ -118,42 +213,35 @@ std::optional<int> rt_get_ini_number(std::string_view section, std::string_view 
     return static_cast<int>(std::round(*value));
 }
 
-void rt_read_system_ini(const std::string& path) {
+std::optional<std::string> rt_read_system_ini(const std::string& path) {
     system_entries = {};
-    const Descriptor file = open_root_file(path);
-    if (!file) return;
-    // The INI reader of every other settings file reads these bytes too. It takes a file by its name, so they go into
-    // a file in memory that only this process can reach. It keeps what it read of a file by name, for as long as the
-    // file's size and time stay the same: each reading is given a time of its own, so that none passes for another.
-    static std::int64_t readings = 0;
-    const std::string bytes = contents(file);
-    const Descriptor copy(memfd_create("ZAM10.ini", MFD_CLOEXEC));
-    const timespec times[] = {{0, UTIME_OMIT}, {++readings, 0}};
-    if (!copy || write(copy.number(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
-        futimens(copy.number(), times) != 0) {
-        return;
-    }
-    const QSettings ini("/proc/self/fd/" + QString::number(copy.number()), QSettings::IniFormat);
-    for (const QString& key : ini.allKeys()) {
-        const std::string name = key.toStdString();
-        std::string value = value_in(ini, key);
-        system_entries.folded.try_emplace(folded(name), value);
-        system_entries.as_written.emplace(name, std::move(value));
+    if (path.empty()) return std::nullopt;
+    try {
+        system_entries = read_system_entries(path);
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        return "The system's settings cannot be used, as " + refusal.why + ".";
     }
 }
 
 std::string rt_get_system_ini(std::string_view section, std::string_view entry) {
-    const std::string name = path_of(section, entry).toStdString();
-    if (const auto found = system_entries.as_written.find(name); found != system_entries.as_written.end()) {
-        return found->second;
-    }
-    const auto found = system_entries.folded.find(folded(name));
-    return found == system_entries.folded.end() ? "" : found->second;
+    return system_entries.value(folded(path_of(section, entry).toStdString()));
 }
 
 void rt_put_ini(std::string_view section, const IniEntries& entries, std::string_view file) {
     QSettings ini = open_ini(file);
-    for (const auto& [entry, value] : entries) ini.setValue(path_of(section, entry), qt(rt_clip(value)));
+    const QStringList keys = ini.allKeys();
+    for (const auto& [entry, value] : entries) {
+        const QString path = path_of(section, entry);
+        const std::string name = folded(path.toStdString());
+        bool put = false;
+        for (const QString& key : keys) {
+            if (folded(key.toStdString()) != name) continue;
+            ini.setValue(key, qt(rt_clip(value)));
+            put = true;
+        }
+        if (!put) ini.setValue(path, qt(rt_clip(value)));
+    }
 }
 
 }  // namespace zam

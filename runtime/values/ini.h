@@ -16,7 +16,9 @@ namespace zam {
 
 using IniEntries = std::vector<std::pair<std::string, std::string>>;
 
-// The letter case of `file` does not matter. An absent entry is empty.
+// The letter case of `file`, of the section and of the entry do not matter. An absent entry is empty, and so is one
+// that the file spells in two letter cases with two values: Qt's reader keeps the last of an entry given twice, but
+// does not tell which of two spellings stands later.
 ZAM_API std::string rt_get_ini(std::string_view section, std::string_view entry, std::string_view file);
 // Rounded to a whole number; nothing if the entry is no number or beyond `limit` either way.
 ZAM_API std::optional<int> rt_get_ini_number(std::string_view section, std::string_view entry, std::string_view file,
@@ -25,12 +27,15 @@ ZAM_API std::optional<int> rt_get_ini_number(std::string_view section, std::stri
 // The system's settings, which only root can change. This one path, whatever the environment says.
 inline constexpr const char* system_ini_file = "/etc/xdg/zam/ZAM10.ini";
 // Reads the system's settings from `path`, once, in place of what was read before: the program does so as it starts.
-// They count only if no ordinary user could have made them what they are: the file and every folder above it belong
-// to root and are writable by nobody else, and no link lies on the way. Otherwise there are none. The file is read by
-// the rules of every other INI file: a byte-order mark, remarks after a value and the last of an entry given twice.
-ZAM_API void rt_read_system_ini(const std::string& path = system_ini_file);
-// From what rt_read_system_ini read; the letter case of the names does not matter. Empty if it has no such entry.
+// Without such a file, or with an empty path, there are none. A file that is there is taken whole or not at all: it
+// counts only if no ordinary user could have made it what it is (it and every folder above it belong to root and are
+// writable by nobody else, and no link lies on the way), if it can be read and is at most 64 KiB, and if Qt's INI
+// reader finds it well-formed, with no entry spelt in two letter cases with two values. Otherwise this says why not, in
+// a sentence that names the file, and there are none.
+[[nodiscard]] ZAM_API std::optional<std::string> rt_read_system_ini(const std::string& path = system_ini_file);
+// From what rt_read_system_ini read, as rt_get_ini reads a user's file. Empty if it has no such entry.
 ZAM_API std::string rt_get_system_ini(std::string_view section, std::string_view entry);
+// Into an entry that is there already, in whatever letter case it is spelt.
 ZAM_API void rt_put_ini(std::string_view section, const IniEntries& entries, std::string_view file);
 
 }  // namespace zam

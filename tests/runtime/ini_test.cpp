@@ -1,11 +1,16 @@
 #include "runtime/values/ini.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "tests/support/data_set.h"
 
@@ -50,6 +55,21 @@ TEST_F(Ini, IsStillOfUseWithADamagedLine) {
     EXPECT_EQ(rt_get_ini("Main", "Height", "COPY.ini"), "7");
 }
 
+// As a file edited by hand may spell them.
+TEST_F(Ini, FindsNamesInAnyLetterCaseAndKeepsTheirSpelling) {
+    write_by_hand("[main]\nWIDTH=5\n[Other]\nName=A\nNAME=B\n");
+    EXPECT_EQ(rt_get_ini("Main", "Width", "ZAM10.ini"), "5");
+    EXPECT_EQ(rt_get_ini("Other", "Name", "ZAM10.ini"), "") << "two values, of which Qt does not tell the later";
+    rt_put_ini("Main", {{"Width", "7"}}, "ZAM10.ini");
+    rt_put_ini("Other", {{"Name", "C"}}, "ZAM10.ini");
+    std::filesystem::copy_file("config/zam/ZAM10.ini", "config/zam/COPY.ini");
+    EXPECT_EQ(rt_get_ini("Main", "Width", "COPY.ini"), "7");
+    EXPECT_EQ(rt_get_ini("Other", "Name", "COPY.ini"), "C");
+    std::stringstream written;
+    written << std::ifstream("config/zam/COPY.ini").rdbuf();
+    EXPECT_EQ(written.str(), "[Other]\nNAME=C\nName=C\n\n[main]\nWIDTH=7\n");
+}
+
 TEST_F(Ini, StopsNothingWhenItCannotBeWritten) {
     std::ofstream("config") << "a file where the folder should be";
     rt_put_ini("Main", {{"Width", "5"}}, "ZAM10.ini");
@@ -58,14 +78,30 @@ TEST_F(Ini, StopsNothingWhenItCannotBeWritten) {
 
 std::string no_security_user() { return rt_get_system_ini("Security", "NoSecurityUser"); }
 
-// Each as the INI file of a user would be read, whatever the editor that saved it.
-TEST_F(Ini, ReadsTheSystemsSettingsAsItReadsEveryOtherSettingsFile) {
+// As an editor that saves "Unicode" writes it.
+std::string utf16(const std::string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : text) bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+std::string refusal(const std::filesystem::path& file, const std::string& why) {
+    return "The system's settings cannot be used, as " + file.string() + " " + why + ".";
+}
+
+// Taken whole or not at all. Each file is read as the system's and as a user's INI file, and where the system's is
+// taken, the two say the same.
+TEST_F(Ini, TakesTheSystemsSettingsWholeAndAsAUsersFileReadsOrNotAtAll) {
     const SystemFolder system("");
     if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
     std::filesystem::create_directories("config/zam");
+    const std::string entry = "[Security]\nNoSecurityUser=";
+    const std::string longest_name((64 << 10) - entry.size() - 1, 'B');
+    const std::string long_remark = "; " + std::string(64 << 10, '-') + "\n";
     const struct {
         std::string text;
         std::string user;
+        std::string why;  // it is not taken
     } cases[] = {
         {"\xEF\xBB\xBF[Security]\r\nNoSecurityUser=BOSS\r\n", "BOSS"},
         {"[Security]\nNoSecurityUser=BOSS ; the owner\n", "BOSS"},
@@ -74,37 +110,61 @@ TEST_F(Ini, ReadsTheSystemsSettingsAsItReadsEveryOtherSettingsFile) {
         {"; made by hand\n[Other]\nNoSecurityUser=NOT\n[Security]\nNoSecurityUser=BOSS\n[Security]\nOther=1\n", "BOSS"},
         {"[Security]\nNoSecurityUser=A,B\n", "A,B"},
         {"NoSecurityUser=NOT\n", ""},
+        {"", ""},
+        {"[General]\nSecurity/NoSecurityUser=BOSS\n", "BOSS"},
+        {"[security]\nNOSECURITYUSER=BOSS\n", "BOSS"},
+        {"[Security]\nNoSecurityUser=BOSS\n[SECURITY]\nnosecurityuser=BOSS\n", "BOSS"},
+        {entry + longest_name + "\n", longest_name},
+        {utf16(entry + "BOSS\n"), "", "is not a well-formed INI file"},
+        {"[Security\nNoSecurityUser=BOSS\n", "", "is not a well-formed INI file"},
+        {entry + "BOSS\nthe owner\n", "", "is not a well-formed INI file"},
+        {entry + "BOSS\nNOSECURITYUSER=MAL\n", "",
+         "gives Security/NOSECURITYUSER in two letter cases, with two values"},
+        {"[General]\nsecurity/NoSecurityUser=MAL\n" + entry + "BOSS\n", "",
+         "gives Security/NoSecurityUser in two letter cases, with two values"},
+        {entry + longest_name + "S\n", "", "is larger than 64 KiB"},
+        {long_remark + entry + "BOSS\n", "", "is larger than 64 KiB"},
     };
-    for (const auto& [text, user] : cases) {
-        SCOPED_TRACE(text);
-        std::ofstream(system.file()) << text;
-        rt_read_system_ini(system.file());
+    for (const auto& [text, user, why] : cases) {
+        SCOPED_TRACE(text.substr(0, 80));
+        std::ofstream(system.file()) << "[Security]\nNoSecurityUser=EARLIER\n";
+        ASSERT_EQ(rt_read_system_ini(system.file()), std::nullopt);
+        std::ofstream(system.file(), std::ios::binary) << text;
+        if (why.empty()) {
+            EXPECT_EQ(rt_read_system_ini(system.file()), std::nullopt);
+        } else {
+            EXPECT_EQ(rt_read_system_ini(system.file()), refusal(system.file(), why));
+        }
         EXPECT_EQ(no_security_user(), user);
+        if (!why.empty()) continue;
         // Under a name of its own, as a file is not read again while its size and time stay the same.
         const std::string name = "CASE" + std::to_string(&text - &cases[0].text) + ".ini";
-        std::ofstream("config/zam/" + name) << text;
+        std::ofstream("config/zam/" + name, std::ios::binary) << text;
         EXPECT_EQ(rt_get_ini("Security", "NoSecurityUser", name), user) << "as a user's file";
     }
 
     // Read again, at once, a file of the same size gives its own.
     for (const char* user : {"ANNA", "BERT"}) {
         std::ofstream(system.file()) << "[Security]\nNoSecurityUser=" << user << '\n';
-        rt_read_system_ini(system.file());
+        ASSERT_EQ(rt_read_system_ini(system.file()), std::nullopt);
         EXPECT_EQ(no_security_user(), user);
     }
-
-    // Names in any letter case, as they were before.
-    std::ofstream(system.file()) << "[security]\nNOSECURITYUSER=BOSS\n";
-    rt_read_system_ini(system.file());
-    EXPECT_EQ(no_security_user(), "BOSS");
     std::ofstream(system.file()) << "[Security]\nNoSecurityUser=MAL\n";
-    EXPECT_EQ(no_security_user(), "BOSS") << "read once";
+    EXPECT_EQ(no_security_user(), "BERT") << "read once";
+
+    // Without a file, or without its folder, there are none.
+    for (const std::filesystem::path& absent : {system.file(), system.folder() / "zam"}) {
+        std::filesystem::remove_all(absent);
+        EXPECT_EQ(rt_read_system_ini(system.file()), std::nullopt);
+        EXPECT_EQ(no_security_user(), "");
+    }
 }
 
 TEST_F(Ini, GivesARightOnlyFromASystemFileThatNoUserCanChange) {
     namespace fs = std::filesystem;
     rt_put_ini("Security", {{"NoSecurityUser", "MINE"}}, "ZAM10.ini");
-    rt_read_system_ini(fs::absolute("config/zam/ZAM10.ini"));
+    const fs::path users_file = fs::absolute("config/zam/ZAM10.ini");
+    EXPECT_NE(rt_read_system_ini(users_file), std::nullopt);
     EXPECT_EQ(no_security_user(), "") << "the user's own file";
 
     const SystemFolder system("[Security]\nNoSecurityUser=BOSS\n");
@@ -112,29 +172,42 @@ TEST_F(Ini, GivesARightOnlyFromASystemFileThatNoUserCanChange) {
     const fs::path zam = system.folder() / "zam";
     const fs::path file = system.file();
     // Each spoils the system's file, and what follows it puts it right again.
-    const std::vector<std::pair<std::string, std::function<void()>>> spoilers = {
-        {"others may write it", [&] { fs::permissions(file, fs::perms::others_write, fs::perm_options::add); }},
-        {"its group may write it", [&] { fs::permissions(file, fs::perms::group_write, fs::perm_options::add); }},
-        {"it belongs to a user", [&] { ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0); }},
-        {"others may write its folder", [&] { fs::permissions(zam, fs::perms::others_write, fs::perm_options::add); }},
-        {"its folder belongs to a user", [&] { ASSERT_EQ(chown(zam.c_str(), 65534, 65534), 0); }},
-        {"it is a link to a file of root's",
+    const struct {
+        fs::path at_fault;
+        std::string why;
+        std::function<void()> spoil;
+    } spoilers[] = {
+        {file, "may be written by others than root",
+         [&] { fs::permissions(file, fs::perms::others_write, fs::perm_options::add); }},
+        {file, "may be written by others than root",
+         [&] { fs::permissions(file, fs::perms::group_write, fs::perm_options::add); }},
+        {file, "does not belong to root", [&] { ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0); }},
+        {zam, "may be written by others than root",
+         [&] { fs::permissions(zam, fs::perms::others_write, fs::perm_options::add); }},
+        {zam, "does not belong to root", [&] { ASSERT_EQ(chown(zam.c_str(), 65534, 65534), 0); }},
+        {file, "is a link",
          [&] {
              fs::rename(file, system.folder() / "elsewhere.ini");
              fs::create_symlink(system.folder() / "elsewhere.ini", file);
          }},
-        {"its folder is a link to a folder of root's",
+        {zam, "is a link",
          [&] {
              fs::rename(zam, system.folder() / "elsewhere");
              fs::create_directory_symlink(system.folder() / "elsewhere", zam);
          }},
+        {file, "is not a plain file",
+         [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
     };
-    for (const auto& [spoiled, spoil] : spoilers) {
-        rt_read_system_ini(file);
-        ASSERT_EQ(no_security_user(), "BOSS") << "before: " << spoiled;
+    for (const auto& [at_fault, why, spoil] : spoilers) {
+        SCOPED_TRACE(at_fault.string() + " " + why);
+        ASSERT_EQ(rt_read_system_ini(file), std::nullopt);
+        ASSERT_EQ(no_security_user(), "BOSS");
         spoil();
-        rt_read_system_ini(file);
-        EXPECT_EQ(no_security_user(), "") << spoiled;
+        EXPECT_EQ(rt_read_system_ini(file), refusal(at_fault, why));
+        EXPECT_EQ(no_security_user(), "");
 
         // Back as it was.
         fs::remove_all(zam);
@@ -146,11 +219,38 @@ TEST_F(Ini, GivesARightOnlyFromASystemFileThatNoUserCanChange) {
     }
 }
 
+// In a child of its own, whose /proc is an empty folder.
+TEST_F(Ini, SaysThatTheSystemsSettingsCannotBeReadWithoutProc) {
+    const SystemFolder system("[Security]\nNoSecurityUser=BOSS\n");
+    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string said = "/proc could not be hidden";
+        // Private first, so that nothing mounted here is seen outside.
+        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount("none", "/proc", "tmpfs", 0, nullptr) == 0) {
+            said = rt_read_system_ini(system.file()).value_or("taken: " + no_security_user());
+        }
+        (void)!write(ends[1], said.data(), said.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, refusal(system.file(), "cannot be read without /proc, which is not there"));
+}
+
 TEST_F(Ini, TakesTheSystemsSettingsFromOnePlaceWhateverTheEnvironmentSays) {
     const SystemFolder system("[Security]\nNoSecurityUser=MAL\n");
     if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
     setenv("XDG_CONFIG_DIRS", system.folder().c_str(), 1);
-    rt_read_system_ini();
+    (void)rt_read_system_ini();
     EXPECT_NE(no_security_user(), "MAL");
     unsetenv("XDG_CONFIG_DIRS");
 }

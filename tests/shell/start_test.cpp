@@ -94,9 +94,17 @@ TEST_F(Start, TheUserWithoutSecurityIsASettingOfTheSystemNotOfTheUser) {
 
     const SystemFolder system("[Security]\nNoSecurityUser=BOSS\n");
     if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
-    rt_read_system_ini(system.file());
+    ASSERT_EQ(rt_read_system_ini(system.file()), std::nullopt);
     start_program();
     EXPECT_EQ(GLO::USRNAME.text(), "BOSS");
+}
+
+TEST_F(Start, SettingsOfTheSystemThatCannotBeUsedAreSaidAndEndTheProgram) {
+    const std::string trouble = "The system's settings cannot be used, as /etc/xdg/zam is a link.";
+    start([&] { refuse_to_start(trouble); });
+    const std::string said = trouble + " Nobody can sign in until an administrator puts that right.";
+    EXPECT_EQ(answer("System Settings"), said);
+    EXPECT_EQ(rt_end_text(), said);
 }
 
 TEST_F(Start, ABadIniFileStopsNothing) {

@@ -51,14 +51,14 @@ TemporaryDataSet::TemporaryDataSet(const fs::path& parent) : folder_(new_folder(
         if (const char* previous = std::getenv(configurations[i])) previous_configurations_[i] = previous;
         setenv(configurations[i], (folder_ / "config").c_str(), 1);
     }
-    rt_read_system_ini("");
+    (void)rt_read_system_ini("");
     rt_close_data_set();
     fs::current_path(folder_);
 }
 
 TemporaryDataSet::~TemporaryDataSet() {
     rt_close_data_set();
-    rt_read_system_ini("");
+    (void)rt_read_system_ini("");
     for (std::size_t i = 0; i < configurations.size(); ++i) {
         if (const auto& previous = previous_configurations_[i]) {
             setenv(configurations[i], previous->c_str(), 1);
