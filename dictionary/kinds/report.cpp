@@ -79,8 +79,8 @@ private:
 
     // The record to print is already in the buffer: the report reads one ahead.
     void print_some() {
-        const auto deadline = std::chrono::steady_clock::now() + report_pace.longest_tick;
-        for (int line = 0; line < listing_.lines_per_tick && std::chrono::steady_clock::now() < deadline; ++line) {
+        const auto deadline = rt_pace_now() + report_pace.longest_tick;
+        for (int line = 0; line < listing_.lines_per_tick && rt_pace_now() < deadline; ++line) {
             if (line > 0 && report_pace.lets_others_in) rt_let_others_in();
             fetch_all(listing_.look_ups);
             run_step(listing_.before_line);

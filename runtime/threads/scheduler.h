@@ -14,4 +14,8 @@ void run();
 void wake();
 bool all_waiting();
 
+// From now on, for as long as the application lives, whatever comes from outside the program brings on the quick pace
+// of rt_let_others_in(). Once, as the application starts.
+void hear_the_outside();
+
 }  // namespace zam::scheduler

@@ -79,25 +79,24 @@ bool wake_pending = false;
 constexpr std::chrono::microseconds longest_turn{2000};
 constexpr std::chrono::microseconds turn_while_asked{200};
 constexpr std::chrono::milliseconds asking_ends_after{5};
-std::chrono::steady_clock::time_point turn_began;
-std::chrono::steady_clock::time_point last_asked;
+PaceClock::time_point turn_began;
+PaceClock::time_point last_asked;
+std::function<PaceClock::time_point()> pace_clock;
 // Threads that are letting others in: not waiting for anybody, they go on as soon as the event loop comes round.
 int letting_in = 0;
 
-// Counts what comes from outside the program: the user's input as the window system hands it in, and calls over the
+// Hears what comes from outside the program: the user's input as the window system hands it in, and calls over the
 // message bus, where the desktop's questions come from. The program's own timers, repaints and posted steps are its
 // own business.
-class OutsideEvents : public QObject {
+class Outside : public QObject {
 public:
-    OutsideEvents() { QCoreApplication::instance()->installEventFilter(this); }
-    ~OutsideEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+    using QObject::QObject;
     bool eventFilter(QObject* receiver, QEvent* event) override {
         // A call is handed to the object that answers it as a posted event.
         const bool call = event->type() == QEvent::MetaCall && receiver->inherits("QDBusVirtualObject");
-        if (call || (event->spontaneous() && event->isInputEvent())) ++count;
+        if (call || (event->spontaneous() && event->isInputEvent())) last_asked = rt_pace_now();
         return false;
     }
-    int count = 0;
 };
 
 auto next_to_run() { return std::ranges::find_if(threads, &Thread::can_run); }
@@ -164,7 +163,7 @@ void scheduler::wait_until(const Condition& ready) {
 }
 
 void rt_let_others_in() {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = rt_pace_now();
     if (now - turn_began < (now - last_asked < asking_ends_after ? turn_while_asked : longest_turn)) return;
     struct Counted {
         Counted() { ++letting_in; }
@@ -176,10 +175,21 @@ void rt_let_others_in() {
         *back = true;
         scheduler::run();
     };
-    const OutsideEvents asked;
     QMetaObject::invokeMethod(QCoreApplication::instance(), come_back, Qt::QueuedConnection);
     scheduler::wait_until([back] { return *back; });
-    if (asked.count > 0) last_asked = std::chrono::steady_clock::now();
+}
+
+PaceClock::time_point rt_pace_now() { return pace_clock ? pace_clock() : PaceClock::now(); }
+
+void rt_drive_pace_clock(std::function<PaceClock::time_point()> clock) {
+    pace_clock = std::move(clock);
+    // A time of the other clock's would say nothing, or that the outside spoke in the future.
+    last_asked = {};
+}
+
+void scheduler::hear_the_outside() {
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new Outside(application));
 }
 
 void scheduler::run() {
@@ -187,7 +197,7 @@ void scheduler::run() {
     for (auto thread = next_to_run(); thread != threads.end(); thread = next_to_run()) {
         const SharedReads until_it_waits;
         running = &*thread;
-        turn_began = std::chrono::steady_clock::now();
+        turn_began = rt_pace_now();
         thread->fiber.resume();
         running = nullptr;
         if (thread->fiber.finished()) threads.erase(thread);

@@ -5,6 +5,8 @@
 // A thread must not wait inside a transaction, a catch block or a destructor.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,9 +20,17 @@ ZAM_API int rt_start_thread(Step procedure);
 // The number of the running thread; 0 outside of all.
 ZAM_API int rt_thread();
 
-// For a long step: once the thread has run for a couple of milliseconds, lets the desktop, the user's input and the
-// other threads have their turn, and goes on. It waits, so the same rules hold as for any wait.
+// For a long step: once the thread has run for a few milliseconds, lets the desktop, the user's input and the other
+// threads have their turn, and goes on; far sooner while the desktop or the user has lately had something to say. It
+// waits, so the same rules hold as for any wait.
 ZAM_API void rt_let_others_in();
+
+// The clock that long steps keep to.
+using PaceClock = std::chrono::steady_clock;
+ZAM_API PaceClock::time_point rt_pace_now();
+// For tests, which count what a step did in a time of their making: the pace clock reads `clock` from now on, or the
+// real one again if it is empty.
+ZAM_API void rt_drive_pace_clock(std::function<PaceClock::time_point()> clock);
 
 // Ends the whole program, with exit status 1 and this text on standard error. Every thread is unwound.
 [[noreturn]] ZAM_API void rt_halt_with_message(std::string end_text);

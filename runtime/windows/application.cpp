@@ -102,6 +102,7 @@ Application::Application(int& argc, char** argv) {
     QApplication::setPalette(palette);
     name_drop_lists_by_their_prompts();
     QApplication::setQuitOnLastWindowClosed(false);
+    scheduler::hear_the_outside();
 }
 
 Application::~Application() {

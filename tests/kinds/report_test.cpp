@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include <QGuiApplication>
 #include <QTest>
@@ -116,15 +115,32 @@ TEST_F(Reporting, OtherStationsAndWindowsWorkOnBetweenItsTicks) {
     EXPECT_THAT(saved_report().back(), testing::EndsWith("0101 Total 5050.50"));
 }
 
+// The pace clock, which here moves only as each line takes its time.
+class DrivenClock {
+public:
+    explicit DrivenClock(std::chrono::microseconds line_takes) : line_takes_(line_takes) {
+        rt_drive_pace_clock([this] { return now_; });
+    }
+    DrivenClock(const DrivenClock&) = delete;
+    ~DrivenClock() { rt_drive_pace_clock({}); }
+
+    void take_a_line() { now_ += line_takes_; }
+
+private:
+    std::chrono::microseconds line_takes_;
+    PaceClock::time_point now_ = PaceClock::now();
+};
+
 // As a screen reader does, which asks one thing at a time and waits for each answer.
 TEST_F(Reporting, WhatTheDesktopAsksDuringALongTickIsAnsweredWithinIt) {
     listing.lines_per_tick = 10'000;
+    DrivenClock clock(std::chrono::milliseconds(1));
     int line = 0;
     int asked_at = 0;
     int answered_at = 0;
     listing.before_line = [&] {
         if (++line == 4) interrupt([&] { answered_at = line; }), asked_at = line;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        clock.take_a_line();
     };
     print([this] { press("Cancel"); });
     EXPECT_GE(answered_at, asked_at);
@@ -137,14 +153,15 @@ TEST_F(Reporting, WhatTheDesktopAsksDuringALongTickIsAnsweredWithinIt) {
 TEST_F(Reporting, EachTickEndsWithin20Milliseconds) {
     listing.lines_per_tick = 10'000;
     constexpr auto line_takes = std::chrono::milliseconds(4);
+    DrivenClock clock(line_takes);
     int line = 0;
     listing.before_line = [&] {
         if (++line == 1) interrupt([this] { press("Cancel"); });
-        std::this_thread::sleep_for(line_takes);
+        clock.take_a_line();
     };
     print();
     expect_nothing_printed();
-    EXPECT_LE(line, std::chrono::milliseconds(20) / line_takes + 1);
+    EXPECT_EQ(line, std::chrono::milliseconds(20) / line_takes);
 }
 
 QWindow* shown_window() {
@@ -154,44 +171,65 @@ QWindow* shown_window() {
     throw std::logic_error("no window is shown");
 }
 
+// As the window system hands a key in, without the events that QTest::keyClick() goes on to handle.
+void hand_in_a_key() { qt_handleKeyEvent(shown_window(), QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier); }
+
 // Only the desktop and the user bring on the quick pace: the program's own posted steps, timers and repaints do not.
 TEST_F(Reporting, ALongTickLetsOthersInOftenOnlyWhileTheDesktopOrTheUserHasSomethingToSay) {
     stock_up(300);
     listing.lines_per_tick = 10'000;
     for (const bool typing : {false, true}) {
         SCOPED_TRACE(typing ? "typing" : "quiet");
+        DrivenClock clock(std::chrono::microseconds(500));
         int line = 0;
         int turns = 0;
         bool over = false;
-        std::chrono::steady_clock::time_point began;
-        double milliseconds = 0;
         std::function<void()> meanwhile = [&] {
             if (over) return;
             ++turns;
-            // As the window system hands a key in, without the events that QTest::keyClick() goes on to handle.
-            if (typing) qt_handleKeyEvent(shown_window(), QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+            if (typing) hand_in_a_key();
             interrupt(meanwhile);
         };
         listing.before_line = [&] {
-            if (++line == 4) began = std::chrono::steady_clock::now(), interrupt(meanwhile);
-            if (line == 204) {
-                milliseconds =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-                over = true;
-                interrupt([this] { press("Cancel"); });
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            if (++line == 4) interrupt(meanwhile);
+            if (line == 204) over = true, interrupt([this] { press("Cancel"); });
+            clock.take_a_line();
         };
         print();
         expect_nothing_printed();
         if (typing) {
             // Once a line.
-            EXPECT_GE(turns, 190);
+            EXPECT_GE(turns, 195);
         } else {
-            // Once in each 2 ms of work, and between the ticks.
-            EXPECT_LE(turns, milliseconds / 2 + milliseconds / 20 + 2) << "in " << milliseconds << " ms";
+            // Once in each 2 ms of the 100 ms that the lines took, and between the ticks.
+            EXPECT_LE(turns, 100 / 2 + 100 / 20 + 2);
         }
     }
+}
+
+// A key that the event loop hands in while the report waits for its next tick brings the quick pace on in that tick.
+TEST_F(Reporting, AKeyBetweenTicksIsHeardToo) {
+    listing.lines_per_tick = 10'000;
+    constexpr auto line_takes = std::chrono::microseconds(500);
+    constexpr int lines_per_tick = std::chrono::milliseconds(20) / line_takes;
+    DrivenClock clock(line_takes);
+    int line = 0;
+    int turns = 0;
+    std::function<void()> meanwhile = [&] {
+        if (line < lines_per_tick + 11) ++turns, interrupt(meanwhile);
+    };
+    listing.before_line = [&] {
+        ++line;
+        // After the tick's last turn of the quiet pace, two milliseconds before its end.
+        if (line == lines_per_tick - 2) interrupt(hand_in_a_key);
+        if (line == lines_per_tick + 1) turns = 0, interrupt(meanwhile);
+        if (line == lines_per_tick + 12) interrupt([this] { press("Cancel"); });
+        clock.take_a_line();
+    };
+    print();
+    expect_nothing_printed();
+    // Once a line for the first 5 ms of the next tick, where the quiet pace would have let others in twice.
+    EXPECT_GE(turns, 8);
 }
 
 TEST_F(Reporting, AReadErrorIsNotTheEndOfTheFile) {
