@@ -23,18 +23,25 @@ install_packages() {
     done <"$checkout/scripts/packages.txt"
     ((${#missing[@]})) || return 0
 
-    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=300) as_root=""
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=300) as_root="" password=no
+    # What is run, and what root is told to run instead.
+    local install=(install --no-install-recommends "${missing[@]}")
     if ((EUID != 0)); then
-        as_root=" As root, run: apt-get install ${missing[*]}"
+        as_root=" As root, run: apt-get update && apt-get ${install[*]}"
         command -v sudo >/dev/null || fail "There is no sudo.$as_root"
-        # Run without a terminal, as from an editor, sudo cannot ask for the password, and would only say so.
-        sudo -n true 2>/dev/null || { true </dev/tty; } 2>/dev/null ||
-            fail "sudo could not ask for the password, as there is no terminal.$as_root"
+        if ! sudo -n true 2>/dev/null; then
+            # Run without a terminal, as from an editor, sudo cannot ask for the password, and would only say so.
+            { true </dev/tty; } 2>/dev/null ||
+                fail "sudo could not ask for the password, as there is no terminal.$as_root"
+            password=yes
+        fi
         apt=(sudo "${apt[@]}")
     fi
     say "Installing missing packages as root: ${missing[*]}"
+    # Asked for once, before anything runs: a refusal is not asked again, nor taken for package lists that failed.
+    [[ $password == no ]] || sudo -v || fail "sudo refused.$as_root"
     "${apt[@]}" update || say "Not all package lists could be updated; trying with those there are."
-    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" || fail "The packages could not be installed.$as_root"
+    "${apt[@]}" "${install[@]}" || fail "The packages could not be installed.$as_root"
 }
 
 # How many jobs to run at once: one for each core, as far as each can have 1 GiB of memory.

@@ -80,16 +80,19 @@ bool flushed(QFile& file) { return file.flush() || file.flush(); }
 // Who may read a document that is made. The folder's own rules, or its owner alone.
 enum class Readers { as_the_folder_says, owner };
 
-// A PDF written under a hidden name as its pages come, so that a long report costs no more memory than a short one.
-// It is removed unless it is kept.
+// A name that no other document has: a new UUID between the two parts.
+QString unique_name(const QString& before, const QString& after = {}) {
+    return before + QUuid::createUuid().toString(QUuid::Id128) + after;
+}
+
+// A PDF written under a name of its own as its pages come, so that a long report costs no more memory than a short
+// one. It is removed unless it is kept.
 class PdfDocument : public Destination {
 public:
     // `failure` says what could not be done in the folder: "saved", for instance. The folder must be there.
-    PdfDocument(const std::string& title, const QString& folder, const char* failure, Readers readers)
-        : title_(qt(title)),
-          file_(folder + "/." + QUuid::createUuid().toString(QUuid::Id128)),
-          folder_(QDir(folder).absolutePath()),
-          failure_(failure) {
+    PdfDocument(const std::string& title, const QString& folder, const QString& name, const char* failure,
+                Readers readers)
+        : title_(qt(title)), file_(folder + '/' + name), folder_(QDir(folder).absolutePath()), failure_(failure) {
         const bool opened = readers == Readers::owner ? file_.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                                                                    QFile::ReadOwner | QFile::WriteOwner)
                                                       : file_.open(QIODevice::WriteOnly | QIODevice::NewOnly);
@@ -165,11 +168,11 @@ QString made(const QString& folder) {
     return folder;
 }
 
-// Given a new name in reports/ once it is whole.
+// Hidden in reports/ until it is whole, and then given a name that says what it is.
 class PdfFile : public PdfDocument {
 public:
     explicit PdfFile(const std::string& title)
-        : PdfDocument(title, made("reports"), "saved", Readers::as_the_folder_says) {}
+        : PdfDocument(title, made("reports"), unique_name("."), "saved", Readers::as_the_folder_says) {}
 
     std::string finish() override {
         complete();
@@ -241,11 +244,13 @@ QString temporary_folder() {
 }
 
 // A job cannot be taken back once it has begun, so its document is spooled as the pages come and handed to the
-// printer only once it is whole. Whatever it holds is for its user's eyes only.
+// printer only once it is whole. Whatever it holds is for its user's eyes only. One that a killed program leaves
+// behind says whose it is.
 class PrintJob : public PdfDocument {
 public:
     PrintJob(const std::string& title, const std::string& printer)
-        : PdfDocument(title, temporary_folder(), "spooled", Readers::owner), printer_(printer) {}
+        : PdfDocument(title, temporary_folder(), unique_name("zam-print-", ".pdf"), "spooled", Readers::owner),
+          printer_(printer) {}
 
     std::string finish() override {
         complete();

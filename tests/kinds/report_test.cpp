@@ -336,6 +336,23 @@ TEST_F(Printing, WhatIsSpooledIsForItsUsersEyesOnly) {
     }
 }
 
+// So that one that a killed program leaves behind says whose it is.
+TEST_F(Printing, WhatIsSpooledIsNamedForTheProgramAndTheJob) {
+    const HeldPrinter printer;
+    Texts names;
+    for (int job = 0; job < 2; ++job) {
+        print([&] {
+            ASSERT_EQ(spooled().size(), 1u);
+            names.push_back(spooled().front().filename());
+            press("Cancel");
+        });
+        expect_nothing_printed();
+    }
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(names, testing::Each(testing::MatchesRegex("zam-print-[0-9a-f]{32}\\.pdf")));
+    EXPECT_NE(names[0], names[1]);
+}
+
 TEST_F(Printing, AMissingTemporaryFolderIsSaidSoByItsName) {
     const HeldPrinter printer;
     fs::create_directory_symlink(fs::absolute("gone"), "nowhere");

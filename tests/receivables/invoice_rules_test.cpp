@@ -152,8 +152,8 @@ struct Shift {
 
 class InvoiceRules : public testing::Test {
 protected:
-    // In memory, for the sake of thousands of commits.
-    TemporaryDataSet data_set{"/dev/shm"};
+    // In memory where it may be, for the sake of thousands of commits.
+    TemporaryDataSet data_set{memory_folder()};
 };
 
 TEST_F(InvoiceRules, InEveryInterleavingOfTwoClerksEachInvoiceKeepsExactlyItsOwnLines) {

@@ -71,6 +71,14 @@ TemporaryDataSet::~TemporaryDataSet() {
     fs::remove_all(folder_, ignored);
 }
 
+fs::path memory_folder() {
+    const fs::path memory = "/dev/shm";
+    // Missing or mounted read-only, as in some containers.
+    std::error_code ignored;
+    if (fs::is_directory(memory, ignored) && access(memory.c_str(), W_OK | X_OK) == 0) return memory;
+    return fs::temp_directory_path();
+}
+
 SystemFolder::SystemFolder(const std::string& settings) {
     if (geteuid() != 0) return;
     std::error_code ignored;

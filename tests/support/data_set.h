@@ -26,6 +26,10 @@ private:
     std::optional<std::string> previous_configurations_[1];
 };
 
+// Where a data set that commits thousands of times is quickest: in memory where that may be written, or else the
+// temporary folder.
+std::filesystem::path memory_folder();
+
 // A folder that only root can change, with the system's settings in zam/ZAM10.ini, for as long as it exists. It lies
 // outside the temporary folder, which everybody may write. Only root can make one: check `made()`.
 class SystemFolder {
