@@ -195,7 +195,8 @@ void reports_to_a_printer(benchmark::State& state, const Subject& subject) {
 }
 
 // Answering the desktop between and within its ticks costs a long report little, against ticks of 100 ms in which
-// the desktop waits.
+// the desktop waits. The two print by turns, in either order by turns, and each pair's ratio counts, so that a busy
+// spell of the machine slows both sides of a pair alike.
 void pace_of_reports(benchmark::State& state) {
     const Books books(fs::current_path(), batch_lines, 10'000);
     test::Screen screen;
@@ -208,16 +209,28 @@ void pace_of_reports(benchmark::State& state) {
         fs::remove(message.substr(message.find('/')));
         return cost;
     };
+    const ReportPace answering_pace = {};
+    const ReportPace waiting_pace = {.longest_tick = std::chrono::milliseconds(100), .lets_others_in = false};
+    print_at(answering_pace);  // the fonts and the file's pages are there before anything is measured
+    std::vector<double> ratios;
     std::vector<double> answering;
-    std::vector<double> waiting;
     for ([[maybe_unused]] const auto turn : state) {
-        answering.push_back(print_at({}));
-        waiting.push_back(print_at({.longest_tick = std::chrono::milliseconds(100), .lets_others_in = false}));
+        double answered = 0;
+        double waited = 0;
+        if (ratios.size() % 2 == 0) {
+            answered = print_at(answering_pace);
+            waited = print_at(waiting_pace);
+        } else {
+            waited = print_at(waiting_pace);
+            answered = print_at(answering_pace);
+        }
+        answering.push_back(answered);
+        ratios.push_back(answered / waited);
     }
     report_pace = {};
     state.counters["line us"] = 1000 * median(answering) / 10'000;
-    note_ratio("the batch listing while it answers the desktop, against one that keeps it waiting",
-               median(answering) / median(waiting), 1.1);
+    note_ratio("the batch listing while it answers the desktop, against one that keeps it waiting", median(ratios),
+               1.1);
 }
 
 BENCHMARK_CAPTURE(lists, accounts, accounts)->Iterations(15);

@@ -75,8 +75,9 @@ int last_number = 0;
 bool wake_pending = false;
 
 // A screen reader asks one thing at a time, so each of its questions waits out whatever runs when it comes. While
-// the desktop or the user has something to say, and for a moment after, a long step lets them in often.
-constexpr std::chrono::microseconds longest_turn{2000};
+// the desktop or the user has something to say, and for a moment after, a long step lets them in often; otherwise
+// seldom, as each turn costs it a tenth of a millisecond, and far more in the caches it leaves cold.
+constexpr std::chrono::microseconds longest_turn{10'000};
 constexpr std::chrono::microseconds turn_while_asked{200};
 constexpr std::chrono::milliseconds asking_ends_after{5};
 PaceClock::time_point turn_began;

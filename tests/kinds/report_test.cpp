@@ -143,8 +143,9 @@ TEST_F(Reporting, WhatTheDesktopAsksDuringALongTickIsAnsweredWithinIt) {
         clock.take_a_line();
     };
     print([this] { press("Cancel"); });
+    // Within the 10 ms of a turn at the quiet pace.
     EXPECT_GE(answered_at, asked_at);
-    EXPECT_LE(answered_at, asked_at + 2);
+    EXPECT_LE(answered_at, asked_at + 10);
     expect_nothing_printed();
 }
 
@@ -198,11 +199,11 @@ TEST_F(Reporting, ALongTickLetsOthersInOftenOnlyWhileTheDesktopOrTheUserHasSomet
         print();
         expect_nothing_printed();
         if (typing) {
-            // Once a line.
-            EXPECT_GE(turns, 195);
+            // Once a line, from the first key on, which comes at the first turn of the quiet pace: 10 ms in.
+            EXPECT_GE(turns, 200 - 10 / 0.5);
         } else {
-            // Once in each 2 ms of the 100 ms that the lines took, and between the ticks.
-            EXPECT_LE(turns, 100 / 2 + 100 / 20 + 2);
+            // Once in each 10 ms of the 100 ms that the lines took, and between the ticks.
+            EXPECT_LE(turns, 100 / 10 + 100 / 20 + 2);
         }
     }
 }
@@ -220,7 +221,7 @@ TEST_F(Reporting, AKeyBetweenTicksIsHeardToo) {
     };
     listing.before_line = [&] {
         ++line;
-        // After the tick's last turn of the quiet pace, two milliseconds before its end.
+        // After the tick's last turn at the quiet pace, a millisecond before its end.
         if (line == lines_per_tick - 2) interrupt(hand_in_a_key);
         if (line == lines_per_tick + 1) turns = 0, interrupt(meanwhile);
         if (line == lines_per_tick + 12) interrupt([this] { press("Cancel"); });
@@ -228,7 +229,7 @@ TEST_F(Reporting, AKeyBetweenTicksIsHeardToo) {
     };
     print();
     expect_nothing_printed();
-    // Once a line for the first 5 ms of the next tick, where the quiet pace would have let others in twice.
+    // Once a line for the first 5 ms of the next tick, where the quiet pace would have let others in once at most.
     EXPECT_GE(turns, 8);
 }
 
