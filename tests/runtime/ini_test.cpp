@@ -152,12 +152,16 @@ TEST_F(Ini, TakesTheSystemsSettingsWholeAndAsAUsersFileReadsOrNotAtAll) {
     std::ofstream(system.file()) << "[Security]\nNoSecurityUser=MAL\n";
     EXPECT_EQ(no_security_user(), "BERT") << "read once";
 
-    // Without a file, or without its folder, there are none.
+    // Without a file, or without its folder, there are none; unless a user could have taken it away.
     for (const std::filesystem::path& absent : {system.file(), system.folder() / "zam"}) {
         std::filesystem::remove_all(absent);
         EXPECT_EQ(rt_read_system_ini(system.file()), std::nullopt);
         EXPECT_EQ(no_security_user(), "");
     }
+    std::filesystem::create_directory(system.folder() / "zam");
+    std::filesystem::permissions(system.folder() / "zam", std::filesystem::perms::all);
+    EXPECT_EQ(rt_read_system_ini(system.file()),
+              refusal(system.folder() / "zam", "may be written by others than root"));
 }
 
 TEST_F(Ini, GivesARightOnlyFromASystemFileThatNoUserCanChange) {
