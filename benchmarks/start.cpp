@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -30,6 +31,7 @@ public:
         if (posix_spawn(&process_, path, nullptr, nullptr, arguments, environ) != 0) {
             throw std::runtime_error(std::string("cannot start ") + path);
         }
+        if (clock_getcpuclockid(process_, &clock_) != 0) throw std::runtime_error(std::string("cannot time ") + path);
         wait_for_rest();
     }
 
@@ -49,15 +51,11 @@ public:
         return resident * getpagesize() / (1 << 20);
     }
 
-    // In milliseconds, of all its threads.
+    // In milliseconds, of all its threads, including those that have ended.
     double processor_time() const {
-        double sum = 0;
-        for (const auto& task : fs::directory_iterator(about() / "task")) {
-            double nanoseconds = 0;
-            std::ifstream(task.path() / "schedstat") >> nanoseconds;
-            sum += nanoseconds / 1e6;
-        }
-        return sum;
+        timespec used{};
+        clock_gettime(clock_, &used);
+        return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
     }
 
 private:
@@ -75,6 +73,7 @@ private:
 
     Clock::time_point began_ = Clock::now();
     pid_t process_ = 0;
+    clockid_t clock_{};
     Clock::time_point last_busy_;
 };
 
