@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -115,6 +117,11 @@ void start(benchmark::State& state) {
     const Company new_company(here, 0);
     const Company large_company(here, 1'000'000);
     setenv("XDG_RUNTIME_DIR", new_company.folder().c_str(), 1);
+    // Held as a desktop's other programs hold it: a server whose last client has gone starts afresh, and the next
+    // start would wait for that.
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> display(xcb_connect(nullptr, nullptr),
+                                                                               xcb_disconnect);
+    if (xcb_connection_has_error(display.get())) throw std::runtime_error("cannot reach the display");
     Starts bare;
     Starts empty;
     Starts large;
