@@ -117,6 +117,9 @@ void start(benchmark::State& state) {
     const Company new_company(here, 0);
     const Company large_company(here, 1'000'000);
     setenv("XDG_RUNTIME_DIR", new_company.folder().c_str(), 1);
+    // With no session bus named, each start forks a helper that looks for one on the display, and the first leaves
+    // one running; with a desktop's bus, a start would wait on whatever services that has.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     // Held as a desktop's other programs hold it: a server whose last client has gone starts afresh, and the next
     // start would wait for that.
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> display(xcb_connect(nullptr, nullptr),
