@@ -6,8 +6,11 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -105,6 +108,14 @@ struct Company : test::TemporaryDataSet {
     }
 };
 
+// Each turn's starts ran moments apart, under much the same load, which comes and goes over the whole run: the
+// median of the turns' quotients holds steadier than the quotient of the medians.
+double per_turn(const std::vector<double>& measured, const std::vector<double>& baseline) {
+    std::vector<double> quotients;
+    std::ranges::transform(measured, baseline, std::back_inserter(quotients), std::divides());
+    return median(quotients);
+}
+
 double idle_percent(const fs::path& folder) {
     const Program program(ZAM_PROGRAM, folder);
     const double before = program.processor_time();
@@ -137,14 +148,15 @@ void start(benchmark::State& state) {
     state.counters["bare_start_ms"] = median(bare.times);
     state.counters["resident_MiB"] = median(empty.sizes);
     state.counters["bare_resident_MiB"] = median(bare.sizes);
-    note_ratio("start: time against a bare main window", median(empty.times) / median(bare.times), 1.5);
-    note_ratio("start: time with 1,000,000 customers against none", median(large.times) / median(empty.times), 1.2);
+    note_ratio("start: time against a bare main window", per_turn(empty.times, bare.times), 1.5);
+    note_ratio("start: time with 1,000,000 customers against none", per_turn(large.times, empty.times), 1.2);
     note_ratio("start: memory against 60 MiB", median(empty.sizes) / 60, 1);
-    note_ratio("start: memory with 1,000,000 customers against none", median(large.sizes) / median(empty.sizes), 1.2);
+    note_ratio("start: memory with 1,000,000 customers against none", per_turn(large.sizes, empty.sizes), 1.2);
     note_ratio("start: percent of a processor used while idle", idle_percent(new_company.folder()), 0.01);
 }
 
-BENCHMARK(start)->Iterations(15);
+// Enough turns for the median to hold still through a changing load.
+BENCHMARK(start)->Iterations(30);
 
 }  // namespace
 }  // namespace zam::bench
