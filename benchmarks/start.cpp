@@ -2,10 +2,16 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -30,6 +36,7 @@ public:
         if (posix_spawn(&process_, path, nullptr, nullptr, arguments, environ) != 0) {
             throw std::runtime_error(std::string("cannot start ") + path);
         }
+        if (clock_getcpuclockid(process_, &clock_) != 0) throw std::runtime_error(std::string("cannot time ") + path);
         wait_for_rest();
     }
 
@@ -49,15 +56,11 @@ public:
         return resident * getpagesize() / (1 << 20);
     }
 
-    // In milliseconds, of all its threads.
+    // In milliseconds, of all its threads, including those that have ended.
     double processor_time() const {
-        double sum = 0;
-        for (const auto& task : fs::directory_iterator(about() / "task")) {
-            double nanoseconds = 0;
-            std::ifstream(task.path() / "schedstat") >> nanoseconds;
-            sum += nanoseconds / 1e6;
-        }
-        return sum;
+        timespec used{};
+        clock_gettime(clock_, &used);
+        return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
     }
 
 private:
@@ -75,6 +78,7 @@ private:
 
     Clock::time_point began_ = Clock::now();
     pid_t process_ = 0;
+    clockid_t clock_{};
     Clock::time_point last_busy_;
 };
 
@@ -104,6 +108,14 @@ struct Company : test::TemporaryDataSet {
     }
 };
 
+// Each turn's starts ran moments apart, under much the same load, which comes and goes over the whole run: the
+// median of the turns' quotients holds steadier than the quotient of the medians.
+double per_turn(const std::vector<double>& measured, const std::vector<double>& baseline) {
+    std::vector<double> quotients;
+    std::ranges::transform(measured, baseline, std::back_inserter(quotients), std::divides());
+    return median(quotients);
+}
+
 double idle_percent(const fs::path& folder) {
     const Program program(ZAM_PROGRAM, folder);
     const double before = program.processor_time();
@@ -116,6 +128,14 @@ void start(benchmark::State& state) {
     const Company new_company(here, 0);
     const Company large_company(here, 1'000'000);
     setenv("XDG_RUNTIME_DIR", new_company.folder().c_str(), 1);
+    // With no session bus named, each start forks a helper that looks for one on the display, and the first leaves
+    // one running; with a desktop's bus, a start would wait on whatever services that has.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    // Held as a desktop's other programs hold it: a server whose last client has gone starts afresh, and the next
+    // start would wait for that.
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> display(xcb_connect(nullptr, nullptr),
+                                                                               xcb_disconnect);
+    if (xcb_connection_has_error(display.get())) throw std::runtime_error("cannot reach the display");
     Starts bare;
     Starts empty;
     Starts large;
@@ -128,14 +148,15 @@ void start(benchmark::State& state) {
     state.counters["bare_start_ms"] = median(bare.times);
     state.counters["resident_MiB"] = median(empty.sizes);
     state.counters["bare_resident_MiB"] = median(bare.sizes);
-    note_ratio("start: time against a bare main window", median(empty.times) / median(bare.times), 1.5);
-    note_ratio("start: time with 1,000,000 customers against none", median(large.times) / median(empty.times), 1.2);
+    note_ratio("start: time against a bare main window", per_turn(empty.times, bare.times), 1.5);
+    note_ratio("start: time with 1,000,000 customers against none", per_turn(large.times, empty.times), 1.2);
     note_ratio("start: memory against 60 MiB", median(empty.sizes) / 60, 1);
-    note_ratio("start: memory with 1,000,000 customers against none", median(large.sizes) / median(empty.sizes), 1.2);
+    note_ratio("start: memory with 1,000,000 customers against none", per_turn(large.sizes, empty.sizes), 1.2);
     note_ratio("start: percent of a processor used while idle", idle_percent(new_company.folder()), 0.01);
 }
 
-BENCHMARK(start)->Iterations(15);
+// Enough turns for the median to hold still through a changing load.
+BENCHMARK(start)->Iterations(30);
 
 }  // namespace
 }  // namespace zam::bench
