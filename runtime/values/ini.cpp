@@ -82,7 +82,7 @@ private:
 // A descriptor that closes itself.
 class Descriptor {
 public:
-    explicit Descriptor(int number = -1) : number_(number) {}
+    explicit Descriptor(int number) : number_(number) {}
     Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
     ~Descriptor() {
         if (number_ >= 0) close(number_);
@@ -230,17 +230,13 @@ std::string rt_get_system_ini(std::string_view section, std::string_view entry) 
 
 void rt_put_ini(std::string_view section, const IniEntries& entries, std::string_view file) {
     QSettings ini = open_ini(file);
-    const QStringList keys = ini.allKeys();
+    std::multimap<std::string, QString> spellings;
+    for (const QString& key : ini.allKeys()) spellings.emplace(folded(key.toStdString()), key);
     for (const auto& [entry, value] : entries) {
         const QString path = path_of(section, entry);
-        const std::string name = folded(path.toStdString());
-        bool put = false;
-        for (const QString& key : keys) {
-            if (folded(key.toStdString()) != name) continue;
-            ini.setValue(key, qt(rt_clip(value)));
-            put = true;
-        }
-        if (!put) ini.setValue(path, qt(rt_clip(value)));
+        const auto [first, last] = spellings.equal_range(folded(path.toStdString()));
+        if (first == last) ini.setValue(path, qt(rt_clip(value)));
+        for (auto spelling = first; spelling != last; ++spelling) ini.setValue(spelling->second, qt(rt_clip(value)));
     }
 }
 

@@ -69,10 +69,6 @@ void come_to_front() {
     activate_front_window();
 }
 
-}  // namespace
-
-namespace {
-
 // Hears another copy knock, for as long as the application lives, and then takes its socket away.
 class Door : public QObject {
 public:
