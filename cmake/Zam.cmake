@@ -9,13 +9,17 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 # Installed, the program finds its libraries in a folder of their own, wherever the prefix is moved.
 set(ZAM_LIBRARY_FOLDER ${CMAKE_INSTALL_LIBDIR}/zam)
 file(RELATIVE_PATH libraries_from_program /${CMAKE_INSTALL_BINDIR} /${ZAM_LIBRARY_FOLDER})
 set(CMAKE_INSTALL_RPATH $ORIGIN $ORIGIN/${libraries_from_program})
+# The build tree is laid out as an installed program is, and finds its libraries by the same path. A path of the
+# build's own would be padded to the installed one's length, and each empty entry of it is the current folder: every
+# library not among ours would be looked for there first, in whatever folder the program was started from.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_BINDIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${ZAM_LIBRARY_FOLDER})
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
 
 include_directories(${PROJECT_SOURCE_DIR})
 # Declarations name only the fields in which they differ from the defaults. The presets make warnings errors.
