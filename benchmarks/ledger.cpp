@@ -195,42 +195,50 @@ void reports_to_a_printer(benchmark::State& state, const Subject& subject) {
 }
 
 // Answering the desktop between and within its ticks costs a long report little, against ticks of 100 ms in which
-// the desktop waits. The two print by turns, in either order by turns, and each pair's ratio counts, so that a busy
-// spell of the machine slows both sides of a pair alike.
+// the desktop waits. Both print the same lines, whose own work swings by a tenth from one report to the next on a
+// machine at rest, far more than the sharing costs: so the lines' work is taken once, from all reports, and each pace
+// adds what it took besides. The turns while nobody asks are weighed as a share of a processor over the report's
+// time, as the pace that brings them keeps to the clock on the wall.
 void pace_of_reports(benchmark::State& state) {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
     const Books books(fs::current_path(), batch_lines, 10'000);
     test::Screen screen;
     books.enter();
     screen.open(GENBCH);
+    std::vector<double> lines;
+    std::map<bool, std::vector<double>> besides;
+    std::vector<double> turn_percents;
     const auto print_at = [&](ReportPace pace) {
         report_pace = pace;
-        const double cost = milliseconds_of([&] { screen.keys("F6"); });
+        const auto began = std::chrono::steady_clock::now();
+        const auto processor_before = rt_processor_time();
+        screen.keys("F6");
+        const Milliseconds taken = rt_processor_time() - processor_before;
+        const Milliseconds wall = std::chrono::steady_clock::now() - began;
         const std::string message = screen.answer("Report Saved");
         fs::remove(message.substr(message.find('/')));
-        return cost;
+        const Milliseconds lines_took = last_report_costs.lines;
+        lines.push_back(lines_took.count());
+        besides[pace.lets_others_in].push_back((taken - lines_took).count());
+        if (pace.lets_others_in) turn_percents.push_back(100 * Milliseconds(last_report_costs.turns) / wall);
     };
     const ReportPace answering_pace = {};
     const ReportPace waiting_pace = {.longest_tick = std::chrono::milliseconds(100), .lets_others_in = false};
     print_at(answering_pace);  // the fonts and the file's pages are there before anything is measured
-    std::vector<double> ratios;
-    std::vector<double> answering;
+    lines.clear();
+    besides.clear();
+    turn_percents.clear();
     for ([[maybe_unused]] const auto turn : state) {
-        double answered = 0;
-        double waited = 0;
-        if (ratios.size() % 2 == 0) {
-            answered = print_at(answering_pace);
-            waited = print_at(waiting_pace);
-        } else {
-            waited = print_at(waiting_pace);
-            answered = print_at(answering_pace);
-        }
-        answering.push_back(answered);
-        ratios.push_back(answered / waited);
+        const bool answer_first = lines.size() % 4 == 0;
+        print_at(answer_first ? answering_pace : waiting_pace);
+        print_at(answer_first ? waiting_pace : answering_pace);
     }
     report_pace = {};
-    state.counters["line us"] = 1000 * median(answering) / 10'000;
-    note_ratio("the batch listing while it answers the desktop, against one that keeps it waiting", median(ratios),
-               1.1);
+    const double line_work = median(lines);
+    state.counters["line us"] = 1000 * line_work / 10'000;
+    note_ratio("the batch listing while it answers the desktop, against one that keeps it waiting",
+               (line_work + median(besides[true])) / (line_work + median(besides[false])), 1.1);
+    note_ratio("the batch listing's turns while nobody asks: percent of a processor", median(turn_percents), 0.8);
 }
 
 BENCHMARK_CAPTURE(lists, accounts, accounts)->Iterations(15);

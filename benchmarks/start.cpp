@@ -156,7 +156,7 @@ void start(benchmark::State& state) {
 }
 
 // Enough turns for the median to hold still through a changing load.
-BENCHMARK(start)->Iterations(30);
+BENCHMARK(start)->Iterations(60);
 
 }  // namespace
 }  // namespace zam::bench

@@ -11,6 +11,20 @@
 namespace zam {
 namespace {
 
+// Adds what the tick in which it lives took to the last report's costs.
+class Costed {
+public:
+    ~Costed() {
+        const std::chrono::nanoseconds turns = rt_processor_time_let_in() - turns_before_;
+        last_report_costs.lines += rt_processor_time() - began_ - turns;
+        last_report_costs.turns += turns;
+    }
+
+private:
+    std::chrono::nanoseconds began_ = rt_processor_time();
+    std::chrono::nanoseconds turns_before_ = rt_processor_time_let_in();
+};
+
 class Reporter {
 public:
     explicit Reporter(const Listing& declaration) : listing_(declaration) {}
@@ -62,6 +76,7 @@ private:
     }
 
     void start() {
+        last_report_costs = {};
         run_step(listing_.on_start);
         total_ = count();
         if (!listing_.records.first()) return give_up();
@@ -79,6 +94,7 @@ private:
 
     // The record to print is already in the buffer: the report reads one ahead.
     void print_some() {
+        const Costed costed;
         const auto deadline = rt_pace_now() + report_pace.longest_tick;
         for (int line = 0; line < listing_.lines_per_tick && rt_pace_now() < deadline; ++line) {
             if (line > 0 && report_pace.lets_others_in) rt_let_others_in();
@@ -116,6 +132,7 @@ private:
 }  // namespace
 
 ReportPace report_pace;
+ReportCosts last_report_costs;
 
 void report(const Listing& declaration) { Reporter(declaration).run(); }
 

@@ -33,6 +33,14 @@ struct ReportPace {
 };
 ZAM_API extern ReportPace report_pace;
 
+// What the last report took of the processor within its ticks: for its lines, and for the turns in which it let
+// others in. What it took besides, between ticks and before and after them, is the rest of what sharing costs it.
+struct ReportCosts {
+    std::chrono::nanoseconds lines{};
+    std::chrono::nanoseconds turns{};
+};
+ZAM_API extern ReportCosts last_report_costs;
+
 // Adds up a report's amounts. A plain running sum drifts by cents once it reaches the billions over a few thousand
 // lines; this one keeps what each addition rounds off and stays as close to the exact sum as a Real can be.
 class ZAM_API RunningTotal {

@@ -1,6 +1,7 @@
 #include "runtime/threads/threads.h"
 
 #include <cxxabi.h>
+#include <time.h>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -85,6 +86,7 @@ PaceClock::time_point last_asked;
 std::function<PaceClock::time_point()> pace_clock;
 // Threads that are letting others in: not waiting for anybody, they go on as soon as the event loop comes round.
 int letting_in = 0;
+std::chrono::nanoseconds time_let_in{};
 
 // Hears what comes from outside the program: the user's input as the window system hands it in, and calls over the
 // message bus, where the desktop's questions come from. The program's own timers, repaints and posted steps are its
@@ -177,8 +179,18 @@ void rt_let_others_in() {
         scheduler::run();
     };
     QMetaObject::invokeMethod(QCoreApplication::instance(), come_back, Qt::QueuedConnection);
+    const auto began = rt_processor_time();
     scheduler::wait_until([back] { return *back; });
+    time_let_in += rt_processor_time() - began;
 }
+
+std::chrono::nanoseconds rt_processor_time() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+std::chrono::nanoseconds rt_processor_time_let_in() { return time_let_in; }
 
 PaceClock::time_point rt_pace_now() { return pace_clock ? pace_clock() : PaceClock::now(); }
 

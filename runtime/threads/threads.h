@@ -25,6 +25,11 @@ ZAM_API int rt_thread();
 // waits, so the same rules hold as for any wait.
 ZAM_API void rt_let_others_in();
 
+// The processor time taken so far by the system's thread on which all of the program's threads run, and how much of
+// it went to the turns in which long steps let others in (two steps' turns at once count for each).
+ZAM_API std::chrono::nanoseconds rt_processor_time();
+ZAM_API std::chrono::nanoseconds rt_processor_time_let_in();
+
 // The clock that long steps keep to.
 using PaceClock = std::chrono::steady_clock;
 ZAM_API PaceClock::time_point rt_pace_now();

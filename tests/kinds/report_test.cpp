@@ -233,6 +233,43 @@ TEST_F(Reporting, AKeyBetweenTicksIsHeardToo) {
     EXPECT_GE(turns, 8);
 }
 
+// Until the thread of the system running it has used `time` of the processor more.
+void keep_the_processor_busy(std::chrono::nanoseconds time) {
+    for (const auto until = rt_processor_time() + time; rt_processor_time() < until;) {
+    }
+}
+
+// What a step of the desktop's takes while the report lets it in is the turns'; what a line takes is the lines'.
+TEST_F(Reporting, ItsCostsTellItsLinesFromItsTurns) {
+    using std::chrono::milliseconds;
+    listing.lines_per_tick = 10'000;
+    const auto costs_keeping_busy = [this](milliseconds in_a_turn, milliseconds in_a_line) {
+        DrivenClock clock(milliseconds(1));
+        int line = 0;
+        listing.before_line = [&] {
+            if (++line == 4) interrupt([=] { keep_the_processor_busy(in_a_turn); });
+            if (line == 50) keep_the_processor_busy(in_a_line);
+            clock.take_a_line();
+        };
+        print();
+        EXPECT_EQ(line, 100);
+        return last_report_costs;
+    };
+    costs_keeping_busy(milliseconds(0), milliseconds(0));  // so that the fonts are there for both that count
+    const ReportCosts plain = costs_keeping_busy(milliseconds(0), milliseconds(0));
+    const ReportCosts busy = costs_keeping_busy(milliseconds(200), milliseconds(100));
+    // Give or take what the rest of the turns' work varies by, which is little, and the lines', which is more.
+    EXPECT_GT(busy.turns - plain.turns, milliseconds(175));
+    EXPECT_LT(busy.turns - plain.turns, milliseconds(225));
+    EXPECT_GT(busy.lines - plain.lines, milliseconds(50));
+    EXPECT_LT(busy.lines - plain.lines, milliseconds(200));
+    // Nothing counts as turns once others are no longer let in.
+    report_pace.lets_others_in = false;
+    const ReportCosts waiting = costs_keeping_busy(milliseconds(100), milliseconds(0));
+    report_pace = {};
+    EXPECT_EQ(waiting.turns, milliseconds(0));
+}
+
 TEST_F(Reporting, AReadErrorIsNotTheEndOfTheFile) {
     print([this] { break_reading(); });
     EXPECT_THAT(answer("File Load Error"), HasSubstr("could not be read"));
