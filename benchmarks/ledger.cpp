@@ -195,10 +195,11 @@ void reports_to_a_printer(benchmark::State& state, const Subject& subject) {
 }
 
 // Answering the desktop between and within its ticks costs a long report little, against ticks of 100 ms in which
-// the desktop waits. Both print the same lines, whose own work swings by a tenth from one report to the next on a
-// machine at rest, far more than the sharing costs: so the lines' work is taken once, from all reports, and each pace
-// adds what it took besides. The turns while nobody asks are weighed as a share of a processor over the report's
-// time, as the pace that brings them keeps to the clock on the wall.
+// the desktop waits. Both print the same lines, whose own work swings by a tenth or more from one report to the next
+// on a machine at rest, far more than the sharing costs: so the lines' work is taken once, from all reports, and each
+// pace adds what it took besides. While nobody asks, the turns come at most once in 10 ms of the clock on the wall.
+// Each costs about a tenth of a millisecond, but that swings twofold from one run of the benchmarks to the next, with
+// whatever the process did before: so their cost is shown, and their pace is what is held to its limit.
 void pace_of_reports(benchmark::State& state) {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     const Books books(fs::current_path(), batch_lines, 10'000);
@@ -207,7 +208,8 @@ void pace_of_reports(benchmark::State& state) {
     screen.open(GENBCH);
     std::vector<double> lines;
     std::map<bool, std::vector<double>> besides;
-    std::vector<double> turn_percents;
+    std::vector<double> turn_paces;
+    std::vector<double> turn_costs;
     const auto print_at = [&](ReportPace pace) {
         report_pace = pace;
         const auto began = std::chrono::steady_clock::now();
@@ -220,14 +222,19 @@ void pace_of_reports(benchmark::State& state) {
         const Milliseconds lines_took = last_report_costs.lines;
         lines.push_back(lines_took.count());
         besides[pace.lets_others_in].push_back((taken - lines_took).count());
-        if (pace.lets_others_in) turn_percents.push_back(100 * Milliseconds(last_report_costs.turns) / wall);
+        if (pace.lets_others_in && last_report_costs.turns_taken > 0) {
+            const auto turns = static_cast<double>(last_report_costs.turns_taken);
+            turn_paces.push_back(turns / (wall / std::chrono::milliseconds(10)));
+            turn_costs.push_back(std::chrono::duration<double, std::micro>(last_report_costs.turns).count() / turns);
+        }
     };
     const ReportPace answering_pace = {};
     const ReportPace waiting_pace = {.longest_tick = std::chrono::milliseconds(100), .lets_others_in = false};
     print_at(answering_pace);  // the fonts and the file's pages are there before anything is measured
     lines.clear();
     besides.clear();
-    turn_percents.clear();
+    turn_paces.clear();
+    turn_costs.clear();
     for ([[maybe_unused]] const auto turn : state) {
         const bool answer_first = lines.size() % 4 == 0;
         print_at(answer_first ? answering_pace : waiting_pace);
@@ -236,9 +243,10 @@ void pace_of_reports(benchmark::State& state) {
     report_pace = {};
     const double line_work = median(lines);
     state.counters["line us"] = 1000 * line_work / 10'000;
+    state.counters["turn us"] = median(turn_costs);
     note_ratio("the batch listing while it answers the desktop, against one that keeps it waiting",
                (line_work + median(besides[true])) / (line_work + median(besides[false])), 1.1);
-    note_ratio("the batch listing's turns while nobody asks: percent of a processor", median(turn_percents), 0.8);
+    note_ratio("the batch listing's turns while nobody asks, against one each 10 ms", median(turn_paces), 1);
 }
 
 BENCHMARK_CAPTURE(lists, accounts, accounts)->Iterations(15);

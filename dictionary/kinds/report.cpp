@@ -15,14 +15,16 @@ namespace {
 class Costed {
 public:
     ~Costed() {
-        const std::chrono::nanoseconds turns = rt_processor_time_let_in() - turns_before_;
+        const TurnsTaken turns_after = rt_turns_taken();
+        const std::chrono::nanoseconds turns = turns_after.time - turns_before_.time;
         last_report_costs.lines += rt_processor_time() - began_ - turns;
         last_report_costs.turns += turns;
+        last_report_costs.turns_taken += turns_after.count - turns_before_.count;
     }
 
 private:
     std::chrono::nanoseconds began_ = rt_processor_time();
-    std::chrono::nanoseconds turns_before_ = rt_processor_time_let_in();
+    TurnsTaken turns_before_ = rt_turns_taken();
 };
 
 class Reporter {

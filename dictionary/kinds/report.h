@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 #include "dictionary/services/records.h"
 #include "runtime/printing/report.h"
@@ -38,6 +39,7 @@ ZAM_API extern ReportPace report_pace;
 struct ReportCosts {
     std::chrono::nanoseconds lines{};
     std::chrono::nanoseconds turns{};
+    std::int64_t turns_taken = 0;
 };
 ZAM_API extern ReportCosts last_report_costs;
 

@@ -86,7 +86,7 @@ PaceClock::time_point last_asked;
 std::function<PaceClock::time_point()> pace_clock;
 // Threads that are letting others in: not waiting for anybody, they go on as soon as the event loop comes round.
 int letting_in = 0;
-std::chrono::nanoseconds time_let_in{};
+TurnsTaken turns_taken;
 
 // Hears what comes from outside the program: the user's input as the window system hands it in, and calls over the
 // message bus, where the desktop's questions come from. The program's own timers, repaints and posted steps are its
@@ -181,7 +181,8 @@ void rt_let_others_in() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), come_back, Qt::QueuedConnection);
     const auto began = rt_processor_time();
     scheduler::wait_until([back] { return *back; });
-    time_let_in += rt_processor_time() - began;
+    turns_taken.time += rt_processor_time() - began;
+    ++turns_taken.count;
 }
 
 std::chrono::nanoseconds rt_processor_time() {
@@ -190,7 +191,7 @@ std::chrono::nanoseconds rt_processor_time() {
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
-std::chrono::nanoseconds rt_processor_time_let_in() { return time_let_in; }
+TurnsTaken rt_turns_taken() { return turns_taken; }
 
 PaceClock::time_point rt_pace_now() { return pace_clock ? pace_clock() : PaceClock::now(); }
 

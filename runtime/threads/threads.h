@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,10 +26,15 @@ ZAM_API int rt_thread();
 // waits, so the same rules hold as for any wait.
 ZAM_API void rt_let_others_in();
 
-// The processor time taken so far by the system's thread on which all of the program's threads run, and how much of
-// it went to the turns in which long steps let others in (two steps' turns at once count for each).
+// The processor time taken so far by the system's thread on which all of the program's threads run.
 ZAM_API std::chrono::nanoseconds rt_processor_time();
-ZAM_API std::chrono::nanoseconds rt_processor_time_let_in();
+// How many turns long steps have taken so far to let others in, and how much processor time they took (two steps'
+// turns at once count for each).
+struct TurnsTaken {
+    std::int64_t count = 0;
+    std::chrono::nanoseconds time{};
+};
+ZAM_API TurnsTaken rt_turns_taken();
 
 // The clock that long steps keep to.
 using PaceClock = std::chrono::steady_clock;

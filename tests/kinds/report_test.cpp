@@ -263,11 +263,14 @@ TEST_F(Reporting, ItsCostsTellItsLinesFromItsTurns) {
     EXPECT_LT(busy.turns - plain.turns, milliseconds(225));
     EXPECT_GT(busy.lines - plain.lines, milliseconds(50));
     EXPECT_LT(busy.lines - plain.lines, milliseconds(200));
+    // 10 ms into each of the five ticks of 20 ms that the 100 lines took.
+    EXPECT_EQ(plain.turns_taken, 5);
     // Nothing counts as turns once others are no longer let in.
     report_pace.lets_others_in = false;
     const ReportCosts waiting = costs_keeping_busy(milliseconds(100), milliseconds(0));
     report_pace = {};
     EXPECT_EQ(waiting.turns, milliseconds(0));
+    EXPECT_EQ(waiting.turns_taken, 0);
 }
 
 TEST_F(Reporting, AReadErrorIsNotTheEndOfTheFile) {
