@@ -222,9 +222,10 @@ void pace_of_reports(benchmark::State& state) {
         const Milliseconds lines_took = last_report_costs.lines;
         lines.push_back(lines_took.count());
         besides[pace.lets_others_in].push_back((taken - lines_took).count());
-        if (pace.lets_others_in && last_report_costs.turns_taken > 0) {
-            const auto turns = static_cast<double>(last_report_costs.turns_taken);
-            turn_paces.push_back(turns / (wall / std::chrono::milliseconds(10)));
+        if (!pace.lets_others_in) return;
+        const auto turns = static_cast<double>(last_report_costs.turns_taken);
+        turn_paces.push_back(turns / (wall / std::chrono::milliseconds(10)));
+        if (turns > 0) {
             turn_costs.push_back(std::chrono::duration<double, std::micro>(last_report_costs.turns).count() / turns);
         }
     };
@@ -243,7 +244,8 @@ void pace_of_reports(benchmark::State& state) {
     report_pace = {};
     const double line_work = median(lines);
     state.counters["line us"] = 1000 * line_work / 10'000;
-    state.counters["turn us"] = median(turn_costs);
+    // Without a turn there is no cost of one to show.
+    if (!turn_costs.empty()) state.counters["turn us"] = median(turn_costs);
     note_ratio("the batch listing while it answers the desktop, against one that keeps it waiting",
                (line_work + median(besides[true])) / (line_work + median(besides[false])), 1.1);
     note_ratio("the batch listing's turns while nobody asks, against one each 10 ms", median(turn_paces), 1);
