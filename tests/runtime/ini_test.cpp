@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -223,7 +224,10 @@ TEST_F(Ini, GivesARightOnlyFromASystemFileThatNoUserCanChange) {
     }
 }
 
-// In a child of its own, whose /proc is an empty folder.
+// In a child of its own, whose /proc is an empty folder: where it cannot have a mount space to hide /proc in, it says
+// why and ends with this status.
+constexpr int cannot_hide_proc = 3;
+
 TEST_F(Ini, SaysThatTheSystemsSettingsCannotBeReadWithoutProc) {
     const SystemFolder system("[Security]\nNoSecurityUser=BOSS\n");
     if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
@@ -232,21 +236,26 @@ TEST_F(Ini, SaysThatTheSystemsSettingsCannotBeReadWithoutProc) {
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        std::string said = "/proc could not be hidden";
         // Private first, so that nothing mounted here is seen outside.
-        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            mount("none", "/proc", "tmpfs", 0, nullptr) == 0) {
-            said = rt_read_system_ini(system.file()).value_or("taken: " + no_security_user());
-        }
+        const bool hidden = unshare(CLONE_NEWNS) == 0 &&
+                            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                            mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
+        const std::string said =
+            hidden ? rt_read_system_ini(system.file()).value_or("taken: " + no_security_user()) : std::strerror(errno);
         (void)!write(ends[1], said.data(), said.size());
-        _exit(0);
+        _exit(hidden ? 0 : cannot_hide_proc);
     }
     close(ends[1]);
     std::string said;
     char buffer[512];
     for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
     close(ends[0]);
-    waitpid(child, nullptr, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) == cannot_hide_proc) {
+        GTEST_SKIP() << "no mount space of its own to hide /proc in, which needs the right to mount: " << said;
+    }
     EXPECT_EQ(said, refusal(system.file(), "cannot be read without /proc, which is not there"));
 }
 
