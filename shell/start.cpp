@@ -24,8 +24,9 @@ void PROGBODY() {
 
 void refuse_to_start(const std::string& trouble) {
     const std::string text = trouble + " Nobody can sign in until an administrator puts that right.";
-    rt_message({.caption = "System Settings", .text = text, .icon = MessageIcon::exclamation});
-    rt_halt_with_message(text);
+    rt_halt_with_message(text, [&] {
+        rt_message({.caption = "System Settings", .text = text, .icon = MessageIcon::exclamation});
+    });
 }
 
 }  // namespace zam

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QWindow>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "tests/shell/program.h"
 
@@ -33,6 +35,19 @@ Texts saved_place() {
     }
     return saved;
 }
+
+// What the program writes on standard error while one of these lives.
+class StandardError {
+public:
+    StandardError() : standard_(std::cerr.rdbuf(written_.rdbuf())) {}
+    StandardError(const StandardError&) = delete;
+    ~StandardError() { std::cerr.rdbuf(standard_); }
+    std::string text() const { return written_.str(); }
+
+private:
+    std::stringstream written_;
+    std::streambuf* standard_;
+};
 
 class Start : public Program {
 protected:
@@ -101,8 +116,10 @@ TEST_F(Start, TheUserWithoutSecurityIsASettingOfTheSystemNotOfTheUser) {
 
 TEST_F(Start, SettingsOfTheSystemThatCannotBeUsedAreSaidAndEndTheProgram) {
     const std::string trouble = "The system's settings cannot be used, as /etc/xdg/zam is a link.";
+    const StandardError errors;
     start([&] { refuse_to_start(trouble); });
     const std::string said = trouble + " Nobody can sign in until an administrator puts that right.";
+    EXPECT_EQ(errors.text(), said + "\n") << "before the window is answered";
     EXPECT_EQ(answer("System Settings"), said);
     EXPECT_EQ(rt_end_text(), said);
 }
