@@ -90,15 +90,17 @@ std::string refusal(const std::filesystem::path& file, const std::string& why) {
     return "The system's settings cannot be used, as " + file.string() + " " + why + ".";
 }
 
-// Taken whole or not at all. Each file is read as the system's and as a user's INI file, and where the system's is
-// taken, the two say the same.
+// Taken whole or not at all, as a person reads it. Each file is read as the system's, with the entry that names a user
+// ID, and as a user's INI file, and where the system's is taken, the two say the same.
 TEST_F(Ini, TakesTheSystemsSettingsWholeAndAsAUsersFileReadsOrNotAtAll) {
     const SystemFolder system("");
     if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
     std::filesystem::create_directories("config/zam");
+    const SystemIniName user_id{"Security", "NoSecurityUser", "a user ID", 10};
     const std::string entry = "[Security]\nNoSecurityUser=";
-    const std::string longest_name((64 << 10) - entry.size() - 1, 'B');
+    const std::string largest = entry + "BOSS\n; " + std::string((64 << 10) - entry.size() - 8, '-') + "\n";
     const std::string long_remark = "; " + std::string(64 << 10, '-') + "\n";
+    const std::string given = "gives Security/NoSecurityUser as ";
     const struct {
         std::string text;
         std::string user;
@@ -115,15 +117,39 @@ TEST_F(Ini, TakesTheSystemsSettingsWholeAndAsAUsersFileReadsOrNotAtAll) {
         {"[General]\nSecurity/NoSecurityUser=BOSS\n", "BOSS"},
         {"[security]\nNOSECURITYUSER=BOSS\n", "BOSS"},
         {"[Security]\nNoSecurityUser=BOSS\n[SECURITY]\nnosecurityuser=BOSS\n", "BOSS"},
-        {entry + longest_name + "\n", longest_name},
-        {utf16(entry + "BOSS\n"), "", "is not a well-formed INI file"},
+        {largest, "BOSS"},
+        {entry + "ABCDEFGHIJ\n", "ABCDEFGHIJ"},
+        {entry + "Boß €\n", "Boß €"},
+        {"[Security]\n; in C:\\ZAM\\\nRemark=in C:\\\\ZAM\\\\ ; or D:\\\nNoSecurityUser=BOSS\n", "BOSS"},
+        {entry + "ADMINISTRATOR\n", "", given + "ADMINISTRATOR, longer than the 10 characters that a user ID can have"},
+        {entry + "BOΣS\n", "", given + "BOΣS, with Σ, which a user ID cannot hold"},
+        {entry + "BO\\tSS\n", "", given + "BO\tSS, with a control character, which a user ID cannot hold"},
+        {entry + "BO\xFFSS\n", "", "is not in UTF-8, on line 2"},
+        {entry + "B\xC0\xAF\n", "", "is not in UTF-8, on line 2"},
+        {entry + "B\xED\xA0\x80\n", "", "is not in UTF-8, on line 2"},
+        {utf16(entry + "BOSS\n"), "", "is not in UTF-8, on line 1"},
+        {"[Security]\nRemark=the books are in C:\\ZAM\\\nNoSecurityUser=BOSS\n", "",
+         "ends line 2 in a backslash, which joins the next line to it"},
+        {"[Security]\r\nRemark=C:\\ZAM\\\r\nNoSecurityUser=BOSS\r\n", "",
+         "ends line 2 in a backslash, which joins the next line to it"},
+        {"[Security]\\\nNoSecurityUser=BOSS\n", "", "ends line 1 in a backslash, which joins the next line to it"},
+        {"[Security]\rRemark=\"the owner\rNoSecurityUser=BOSS\r", "",
+         "leaves a quote open on line 2, which takes in the lines after it"},
+        {"[Security]\nRemark=\"the owner\nNoSecurityUser=BOSS\n\"\n", "",
+         "leaves a quote open on line 2, which takes in the lines after it"},
+        {"[Security]\nRemark=the owner\\nNoSecurityUser=BOSS\n", "",
+         "gives Security/Remark a value that holds a line break"},
+        {entry + "@Invalid()\n", "", "gives Security/NoSecurityUser a value that is not text"},
+        {entry + "@ByteArray(BOSS)\n", "", "gives Security/NoSecurityUser a value that is not text"},
+        {"[Security]\n=BOSS\n", "", "has an entry without a name"},
+        {"[Security]\nNo%0ASecurityUser=BOSS\n", "", "has an entry whose name holds a line break"},
         {"[Security\nNoSecurityUser=BOSS\n", "", "is not a well-formed INI file"},
         {entry + "BOSS\nthe owner\n", "", "is not a well-formed INI file"},
         {entry + "BOSS\nNOSECURITYUSER=MAL\n", "",
          "gives Security/NOSECURITYUSER in two letter cases, with two values"},
         {"[General]\nsecurity/NoSecurityUser=MAL\n" + entry + "BOSS\n", "",
          "gives Security/NoSecurityUser in two letter cases, with two values"},
-        {entry + longest_name + "S\n", "", "is larger than 64 KiB"},
+        {largest + "\n", "", "is larger than 64 KiB"},
         {long_remark + entry + "BOSS\n", "", "is larger than 64 KiB"},
     };
     for (const auto& [text, user, why] : cases) {
@@ -132,9 +158,9 @@ TEST_F(Ini, TakesTheSystemsSettingsWholeAndAsAUsersFileReadsOrNotAtAll) {
         ASSERT_EQ(rt_read_system_ini(system.file()), std::nullopt);
         std::ofstream(system.file(), std::ios::binary) << text;
         if (why.empty()) {
-            EXPECT_EQ(rt_read_system_ini(system.file()), std::nullopt);
+            EXPECT_EQ(rt_read_system_ini(system.file(), {user_id}), std::nullopt);
         } else {
-            EXPECT_EQ(rt_read_system_ini(system.file()), refusal(system.file(), why));
+            EXPECT_EQ(rt_read_system_ini(system.file(), {user_id}), refusal(system.file(), why));
         }
         EXPECT_EQ(no_security_user(), user);
         if (!why.empty()) continue;
