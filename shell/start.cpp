@@ -8,7 +8,7 @@ int STARTAPP(int argc, char** argv) {
     const Application application(argc, argv);
     rt_set_program_icon(program_icon);
     // Once, before anything is written, so that no change to the file while the program runs can hand out a right.
-    if (const auto trouble = rt_read_system_ini()) return rt_run([&] { refuse_to_start(*trouble); });
+    if (const auto trouble = read_system_settings()) return rt_run([&] { refuse_to_start(*trouble); });
     if (!rt_claim_desktop()) {
         std::cerr << "ZAM is running on this display already, and has been brought to the front.\n";
         return 0;
@@ -24,8 +24,9 @@ void PROGBODY() {
 
 void refuse_to_start(const std::string& trouble) {
     const std::string text = trouble + " Nobody can sign in until an administrator puts that right.";
-    rt_message({.caption = "System Settings", .text = text, .icon = MessageIcon::exclamation});
-    rt_halt_with_message(text);
+    rt_halt_with_message(text, [&] {
+        rt_message({.caption = "System Settings", .text = text, .icon = MessageIcon::exclamation});
+    });
 }
 
 }  // namespace zam

@@ -13,6 +13,10 @@ namespace {
 // In order of making.
 std::vector<const RequiredLevel*> required_levels;
 
+// Where the system's settings may name the user without security.
+constexpr std::string_view no_security_section = "Security";
+constexpr std::string_view no_security_entry = "NoSecurityUser";
+
 void seal_with(const Levels& levels) {
     C10::ADDLEVL.set_number(levels.insert);
     C10::DELLEVL.set_number(levels.remove);
@@ -63,9 +67,15 @@ bool RequiredLevel::met() {
     return innermost == required_levels.rend() || allowed((*innermost)->level_);
 }
 
+std::optional<std::string> read_system_settings(const std::string& path) {
+    return rt_read_system_ini(path, {{no_security_section, no_security_entry, "a user ID", USR::USRNAME.width()}});
+}
+
+// A name that no user ID can be never comes this far, as the program does not start with it. Were it read without that
+// check, it would still be no user ID, and match nobody.
 std::string no_security_user() {
-    const std::string name = rt_get_system_ini("Security", "NoSecurityUser");
-    return !name.empty() && String(GLO::USRNAME.width(), name) == name ? name : "KVX";
+    const std::string name = rt_get_system_ini(no_security_section, no_security_entry);
+    return name.empty() ? "KVX" : name;
 }
 
 }  // namespace zam

@@ -14,6 +14,9 @@ void run();
 void wake();
 bool all_waiting();
 
+// The text that the program halted with, on standard error, unless it is there already. As the program ends.
+void write_end_text();
+
 // From now on, for as long as the application lives, whatever comes from outside the program brings on the quick pace
 // of rt_let_others_in(). Once, as the application starts.
 void hear_the_outside();

@@ -26,6 +26,7 @@ struct Unwind {};
 
 bool stopping = false;
 std::optional<std::string> end_text;
+bool end_text_written = false;
 
 void halt(std::string text) {
     if (!end_text) end_text = std::move(text);
@@ -117,6 +118,18 @@ void rt_halt_with_message(std::string text) {
     throw Unwind{};
 }
 
+void rt_halt_with_message(std::string text, const Step& show) {
+    std::cerr << text << std::endl;
+    show();
+    // Unless another thread halted while the window stood, which would have unwound this one.
+    end_text_written = !end_text;
+    rt_halt_with_message(std::move(text));
+}
+
+void scheduler::write_end_text() {
+    if (end_text && !end_text_written) std::cerr << *end_text << '\n';
+}
+
 const std::optional<std::string>& rt_end_text() { return end_text; }
 
 void rt_stop_threads() {
@@ -124,6 +137,7 @@ void rt_stop_threads() {
     scheduler::run();
     stopping = false;
     end_text.reset();
+    end_text_written = false;
     last_number = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QByteArrayView>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -61,6 +62,12 @@ public:
     std::string value(const std::string& folded_name) const {
         const auto found = entries_.find(folded_name);
         return found == entries_.end() || found->second.contradicted ? "" : found->second.value;
+    }
+
+    // As the file spells the entry, if it has it.
+    std::string spelling(const std::string& folded_name) const {
+        const auto found = entries_.find(folded_name);
+        return found == entries_.end() ? folded_name : found->second.spelling;
     }
 
     // An entry that the file spells in two letter cases with two values, as one of them is spelt.
@@ -179,7 +186,71 @@ std::string name_in_memory(const std::string& bytes, const Descriptor& copy, con
     return by_name;
 }
 
-Entries read_system_entries(const std::string& path) {
+// Qt's reader joins the next line to a line that ends in a backslash or leaves a quote open, outside a remark, and
+// the entry on that next line is then lost in the value. A person reads each line alone, so such a file is refused. The
+// lines end as Qt ends them, at a line feed, a carriage return or both.
+void check_each_line_stands_alone(std::string_view bytes, const std::string& path) {
+    std::size_t start = 0;
+    for (int number = 1; start < bytes.size(); ++number) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+        const std::string_view line = bytes.substr(start, end - start);
+        start = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
+        const std::string line_number = std::to_string(number);
+        // Line breaks come only between lines, so a file whose every line is UTF-8 is UTF-8 throughout.
+        if (!QByteArrayView(line).isValidUtf8()) throw Refusal{path + " is not in UTF-8, on line " + line_number};
+        bool quoted = false;
+        for (std::size_t at = std::min(line.find_first_not_of(" \t"), line.size()); at < line.size(); ++at) {
+            const char c = line[at];
+            if (c == ';' && !quoted) break;  // a remark, to the end of the line
+            if (c == '"') quoted = !quoted;
+            if (c == '\\' && ++at == line.size()) {
+                throw Refusal{path + " ends line " + line_number + " in a backslash, which joins the next line to it"};
+            }
+        }
+        if (quoted) {
+            throw Refusal{path + " leaves a quote open on line " + line_number + ", which takes in the lines after it"};
+        }
+    }
+}
+
+// Qt's reader takes a value that begins with @ for something other than text, and an escape such as \n for a line
+// break: neither is what a person reads in the file.
+void check_every_entry_is_text(const QSettings& ini, const std::string& path) {
+    for (const QString& key : ini.allKeys()) {
+        if (key.isEmpty() || key.endsWith('/')) throw Refusal{path + " has an entry without a name"};
+        if (key.contains('\n') || key.contains('\r')) {
+            throw Refusal{path + " has an entry whose name holds a line break"};
+        }
+        const std::string name = key.toStdString();
+        const QVariant value = ini.value(key);
+        if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QStringList) {
+            throw Refusal{path + " gives " + name + " a value that is not text"};
+        }
+        const QString text = value.toStringList().join(',');
+        if (text.contains('\n') || text.contains('\r')) {
+            throw Refusal{path + " gives " + name + " a value that holds a line break"};
+        }
+    }
+}
+
+// A name that no field could hold names nobody. It is refused, not passed over: whoever wrote it meant somebody.
+void check_name(const Entries& entries, const SystemIniName& name, const std::string& path) {
+    const std::string folded_name = folded(path_of(name.section, name.entry).toStdString());
+    const std::string value = entries.value(folded_name);
+    if (value.empty()) return;
+    const std::string given = path + " gives " + entries.spelling(folded_name) + " as " + value;
+    if (const auto character = first_character_not_held(value)) {
+        const bool control = static_cast<unsigned char>(character->front()) < ' ';
+        throw Refusal{given + ", with " + (control ? "a control character" : *character) + ", which " +
+                      std::string(name.what) + " cannot hold"};
+    }
+    if (to_code_page(value).size() > name.width) {
+        throw Refusal{given + ", longer than the " + std::to_string(name.width) + " characters that " +
+                      std::string(name.what) + " can have"};
+    }
+}
+
+Entries read_system_entries(const std::string& path, const std::vector<SystemIniName>& names) {
     const std::optional<Descriptor> file = open_root_file(path);
     if (!file) return {};
     const Descriptor copy(memfd_create("ZAM10.ini", MFD_CLOEXEC | MFD_ALLOW_SEALING));
@@ -187,6 +258,7 @@ Entries read_system_entries(const std::string& path) {
     // Qt's reader skips a byte-order mark, and reads the same entries without it, but then reports a format error all
     // the same.
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    check_each_line_stands_alone(bytes, path);
     const QSettings ini(qt(name_in_memory(bytes, copy, path)), QSettings::IniFormat);
     Entries entries(ini);
     if (ini.status() == QSettings::FormatError) throw Refusal{path + " is not a well-formed INI file"};
@@ -194,6 +266,8 @@ Entries read_system_entries(const std::string& path) {
     if (const auto name = entries.contradicted()) {
         throw Refusal{path + " gives " + *name + " in two letter cases, with two values"};
     }
+    check_every_entry_is_text(ini, path);
+    for (const SystemIniName& name : names) check_name(entries, name, path);
     return entries;
 }
 
@@ -213,11 +287,11 @@ std::optional<int> rt_get_ini_number(std::string_view section, std::string_view 
     return static_cast<int>(std::round(*value));
 }
 
-std::optional<std::string> rt_read_system_ini(const std::string& path) {
+std::optional<std::string> rt_read_system_ini(const std::string& path, const std::vector<SystemIniName>& names) {
     system_entries = {};
     if (path.empty()) return std::nullopt;
     try {
-        system_entries = read_system_entries(path);
+        system_entries = read_system_entries(path, names);
         return std::nullopt;
     } catch (const Refusal& refusal) {
         return "The system's settings cannot be used, as " + refusal.why + ".";

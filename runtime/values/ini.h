@@ -26,13 +26,24 @@ ZAM_API std::optional<int> rt_get_ini_number(std::string_view section, std::stri
 
 // The system's settings, which only root can change. This one path, whatever the environment says.
 inline constexpr const char* system_ini_file = "/etc/xdg/zam/ZAM10.ini";
+// An entry of the system's settings that names what a field holds, such as a user ID. Given, it must be what the field
+// holds as it is typed: at most `width` characters, each one that the code page has, and none a control character.
+struct SystemIniName {
+    std::string_view section;
+    std::string_view entry;
+    std::string_view what;  // such as "a user ID"
+    std::size_t width;
+};
 // Reads the system's settings from `path`, once, in place of what was read before: the program does so as it starts.
 // Without such a file, or with an empty path, there are none. A file that is there is taken whole or not at all: it
 // counts only if no ordinary user could have made it what it is (it and every folder above it belong to root and are
-// writable by nobody else, and no link lies on the way), if it can be read and is at most 64 KiB, and if Qt's INI
-// reader finds it well-formed, with no entry spelt in two letter cases with two values. Otherwise this says why not, in
-// a sentence that names the file, and there are none.
-[[nodiscard]] ZAM_API std::optional<std::string> rt_read_system_ini(const std::string& path = system_ini_file);
+// writable by nobody else, and no link lies on the way), if it can be read and is at most 64 KiB, and if it reads as a
+// person reads it: UTF-8 throughout, every line an entry, a section or a remark that Qt's INI reader finds well-formed
+// and takes as that line alone, every entry text on one line, none spelt in two letter cases with two values, and each
+// of `names` that it gives one that can be used as written. Otherwise this says why not, in a sentence that names the
+// file, and there are none.
+[[nodiscard]] ZAM_API std::optional<std::string> rt_read_system_ini(const std::string& path = system_ini_file,
+                                                                    const std::vector<SystemIniName>& names = {});
 // From what rt_read_system_ini read, as rt_get_ini reads a user's file. Empty if it has no such entry.
 ZAM_API std::string rt_get_system_ini(std::string_view section, std::string_view entry);
 // Into an entry that is there already, in whatever letter case it is spelt.

@@ -174,10 +174,9 @@ std::optional<std::string> Picture::read(std::string_view typed, Variable& varia
 }
 
 std::optional<std::string> Picture::read_text(std::string_view typed, Variable& variable, Lines lines) const {
-    const auto control = [lines](unsigned char c) {
-        return c < ' ' && !(lines == Lines::several && (c == '\n' || c == '\t'));
-    };
-    if (!fits_code_page(typed) || std::ranges::any_of(typed, control)) return "Use Western European characters only.";
+    if (first_character_not_held(typed, lines == Lines::several ? "\n\t" : "")) {
+        return "Use Western European characters only.";
+    }
     const std::string bytes = rt_clip(to_code_page(typed));
     const std::size_t room = variable.numeric() ? width_ : std::min<std::size_t>(width_, variable.width());
     if (bytes.size() > room) return "Enter at most " + std::to_string(room) + " characters.";

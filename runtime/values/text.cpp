@@ -85,6 +85,19 @@ std::string to_code_page(std::string_view text) {
 
 bool fits_code_page(std::string_view text) { return from_code_page(to_code_page(text)) == text; }
 
+std::optional<std::string> first_character_not_held(std::string_view text, std::string_view allowed) {
+    while (!text.empty()) {
+        std::string_view rest = text;
+        take_character(rest);
+        const std::string_view character = text.substr(0, text.size() - rest.size());
+        const bool control =
+            static_cast<unsigned char>(character.front()) < ' ' && allowed.find(character.front()) == allowed.npos;
+        if (control || !fits_code_page(character)) return std::string(character);
+        text = rest;
+    }
+    return std::nullopt;
+}
+
 std::string rt_clip(std::string_view text) { return std::string(text.substr(0, text.find_last_not_of(' ') + 1)); }
 
 std::string rt_trim(std::string_view text) {

@@ -14,6 +14,9 @@ ZAM_API std::string from_code_page(std::string_view bytes);
 // A character that the code page lacks becomes '?'.
 ZAM_API std::string to_code_page(std::string_view text);
 ZAM_API bool fits_code_page(std::string_view text);
+// The first character of `text` that a field cannot hold as it is typed: one that the code page lacks, or a control
+// character other than those in `allowed`. Nothing if there is none.
+ZAM_API std::optional<std::string> first_character_not_held(std::string_view text, std::string_view allowed = {});
 
 // Without trailing blanks.
 ZAM_API std::string rt_clip(std::string_view text);

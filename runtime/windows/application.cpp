@@ -117,7 +117,7 @@ int rt_run(const Step& main) {
         QCoreApplication::exit(0);
     });
     const int status = QApplication::exec();
-    if (rt_end_text()) std::cerr << *rt_end_text() << '\n';
+    scheduler::write_end_text();
     rt_stop_threads();
     return status;
 }

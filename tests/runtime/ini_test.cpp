@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -89,15 +90,17 @@ std::string refusal(const std::filesystem::path& file, const std::string& why) {
     return "The system's settings cannot be used, as " + file.string() + " " + why + ".";
 }
 
-// Taken whole or not at all. Each file is read as the system's and as a user's INI file, and where the system's is
-// taken, the two say the same.
+// Taken whole or not at all, as a person reads it. Each file is read as the system's, with the entry that names a user
+// ID, and as a user's INI file, and where the system's is taken, the two say the same.
 TEST_F(Ini, TakesTheSystemsSettingsWholeAndAsAUsersFileReadsOrNotAtAll) {
     const SystemFolder system("");
     if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
     std::filesystem::create_directories("config/zam");
+    const SystemIniName user_id{"Security", "NoSecurityUser", "a user ID", 10};
     const std::string entry = "[Security]\nNoSecurityUser=";
-    const std::string longest_name((64 << 10) - entry.size() - 1, 'B');
+    const std::string largest = entry + "BOSS\n; " + std::string((64 << 10) - entry.size() - 8, '-') + "\n";
     const std::string long_remark = "; " + std::string(64 << 10, '-') + "\n";
+    const std::string given = "gives Security/NoSecurityUser as ";
     const struct {
         std::string text;
         std::string user;
@@ -114,15 +117,39 @@ TEST_F(Ini, TakesTheSystemsSettingsWholeAndAsAUsersFileReadsOrNotAtAll) {
         {"[General]\nSecurity/NoSecurityUser=BOSS\n", "BOSS"},
         {"[security]\nNOSECURITYUSER=BOSS\n", "BOSS"},
         {"[Security]\nNoSecurityUser=BOSS\n[SECURITY]\nnosecurityuser=BOSS\n", "BOSS"},
-        {entry + longest_name + "\n", longest_name},
-        {utf16(entry + "BOSS\n"), "", "is not a well-formed INI file"},
+        {largest, "BOSS"},
+        {entry + "ABCDEFGHIJ\n", "ABCDEFGHIJ"},
+        {entry + "Boß €\n", "Boß €"},
+        {"[Security]\n; in C:\\ZAM\\\nRemark=in C:\\\\ZAM\\\\ ; or D:\\\nNoSecurityUser=BOSS\n", "BOSS"},
+        {entry + "ADMINISTRATOR\n", "", given + "ADMINISTRATOR, longer than the 10 characters that a user ID can have"},
+        {entry + "BOΣS\n", "", given + "BOΣS, with Σ, which a user ID cannot hold"},
+        {entry + "BO\\tSS\n", "", given + "BO\tSS, with a control character, which a user ID cannot hold"},
+        {entry + "BO\xFFSS\n", "", "is not in UTF-8, on line 2"},
+        {entry + "B\xC0\xAF\n", "", "is not in UTF-8, on line 2"},
+        {entry + "B\xED\xA0\x80\n", "", "is not in UTF-8, on line 2"},
+        {utf16(entry + "BOSS\n"), "", "is not in UTF-8, on line 1"},
+        {"[Security]\nRemark=the books are in C:\\ZAM\\\nNoSecurityUser=BOSS\n", "",
+         "ends line 2 in a backslash, which joins the next line to it"},
+        {"[Security]\r\nRemark=C:\\ZAM\\\r\nNoSecurityUser=BOSS\r\n", "",
+         "ends line 2 in a backslash, which joins the next line to it"},
+        {"[Security]\\\nNoSecurityUser=BOSS\n", "", "ends line 1 in a backslash, which joins the next line to it"},
+        {"[Security]\rRemark=\"the owner\rNoSecurityUser=BOSS\r", "",
+         "leaves a quote open on line 2, which takes in the lines after it"},
+        {"[Security]\nRemark=\"the owner\nNoSecurityUser=BOSS\n\"\n", "",
+         "leaves a quote open on line 2, which takes in the lines after it"},
+        {"[Security]\nRemark=the owner\\nNoSecurityUser=BOSS\n", "",
+         "gives Security/Remark a value that holds a line break"},
+        {entry + "@Invalid()\n", "", "gives Security/NoSecurityUser a value that is not text"},
+        {entry + "@ByteArray(BOSS)\n", "", "gives Security/NoSecurityUser a value that is not text"},
+        {"[Security]\n=BOSS\n", "", "has an entry without a name"},
+        {"[Security]\nNo%0ASecurityUser=BOSS\n", "", "has an entry whose name holds a line break"},
         {"[Security\nNoSecurityUser=BOSS\n", "", "is not a well-formed INI file"},
         {entry + "BOSS\nthe owner\n", "", "is not a well-formed INI file"},
         {entry + "BOSS\nNOSECURITYUSER=MAL\n", "",
          "gives Security/NOSECURITYUSER in two letter cases, with two values"},
         {"[General]\nsecurity/NoSecurityUser=MAL\n" + entry + "BOSS\n", "",
          "gives Security/NoSecurityUser in two letter cases, with two values"},
-        {entry + longest_name + "S\n", "", "is larger than 64 KiB"},
+        {largest + "\n", "", "is larger than 64 KiB"},
         {long_remark + entry + "BOSS\n", "", "is larger than 64 KiB"},
     };
     for (const auto& [text, user, why] : cases) {
@@ -131,9 +158,9 @@ TEST_F(Ini, TakesTheSystemsSettingsWholeAndAsAUsersFileReadsOrNotAtAll) {
         ASSERT_EQ(rt_read_system_ini(system.file()), std::nullopt);
         std::ofstream(system.file(), std::ios::binary) << text;
         if (why.empty()) {
-            EXPECT_EQ(rt_read_system_ini(system.file()), std::nullopt);
+            EXPECT_EQ(rt_read_system_ini(system.file(), {user_id}), std::nullopt);
         } else {
-            EXPECT_EQ(rt_read_system_ini(system.file()), refusal(system.file(), why));
+            EXPECT_EQ(rt_read_system_ini(system.file(), {user_id}), refusal(system.file(), why));
         }
         EXPECT_EQ(no_security_user(), user);
         if (!why.empty()) continue;
@@ -223,7 +250,10 @@ TEST_F(Ini, GivesARightOnlyFromASystemFileThatNoUserCanChange) {
     }
 }
 
-// In a child of its own, whose /proc is an empty folder.
+// In a child of its own, whose /proc is an empty folder: where it cannot have a mount space to hide /proc in, it says
+// why and ends with this status.
+constexpr int cannot_hide_proc = 3;
+
 TEST_F(Ini, SaysThatTheSystemsSettingsCannotBeReadWithoutProc) {
     const SystemFolder system("[Security]\nNoSecurityUser=BOSS\n");
     if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
@@ -232,21 +262,26 @@ TEST_F(Ini, SaysThatTheSystemsSettingsCannotBeReadWithoutProc) {
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        std::string said = "/proc could not be hidden";
         // Private first, so that nothing mounted here is seen outside.
-        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            mount("none", "/proc", "tmpfs", 0, nullptr) == 0) {
-            said = rt_read_system_ini(system.file()).value_or("taken: " + no_security_user());
-        }
+        const bool hidden = unshare(CLONE_NEWNS) == 0 &&
+                            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                            mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
+        const std::string said =
+            hidden ? rt_read_system_ini(system.file()).value_or("taken: " + no_security_user()) : std::strerror(errno);
         (void)!write(ends[1], said.data(), said.size());
-        _exit(0);
+        _exit(hidden ? 0 : cannot_hide_proc);
     }
     close(ends[1]);
     std::string said;
     char buffer[512];
     for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
     close(ends[0]);
-    waitpid(child, nullptr, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) == cannot_hide_proc) {
+        GTEST_SKIP() << "no mount space of its own to hide /proc in, which needs the right to mount: " << said;
+    }
     EXPECT_EQ(said, refusal(system.file(), "cannot be read without /proc, which is not there"));
 }
 

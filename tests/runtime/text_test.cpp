@@ -19,7 +19,11 @@ TEST(Texts, WhatTheCodePageLacksIsOneQuestionMark) {
     for (const std::string odd : {"Ω", "😀", "\xC2\x80", "\xE2\x82", "\xE9", "\x80"}) {
         EXPECT_EQ(to_code_page("a" + odd + "b"), "a?b");
         EXPECT_FALSE(fits_code_page(odd));
+        EXPECT_EQ(first_character_not_held("aé" + odd + "Ωb"), odd);
     }
+    EXPECT_EQ(first_character_not_held("a\tb\n"), "\t");
+    EXPECT_EQ(first_character_not_held("a\tb\n", "\n\t"), std::nullopt);
+    EXPECT_EQ(first_character_not_held("€ÿ~ "), std::nullopt);
 }
 
 TEST(Texts, OnlyBlanksAreClippedAndOnlyPlainLettersChangeCase) {

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QWindow>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "tests/shell/program.h"
 
@@ -33,6 +35,19 @@ Texts saved_place() {
     }
     return saved;
 }
+
+// What the program writes on standard error while one of these lives.
+class StandardError {
+public:
+    StandardError() : standard_(std::cerr.rdbuf(written_.rdbuf())) {}
+    StandardError(const StandardError&) = delete;
+    ~StandardError() { std::cerr.rdbuf(standard_); }
+    std::string text() const { return written_.str(); }
+
+private:
+    std::stringstream written_;
+    std::streambuf* standard_;
+};
 
 class Start : public Program {
 protected:
@@ -92,17 +107,45 @@ TEST_F(Start, TheUserWithoutSecurityIsASettingOfTheSystemNotOfTheUser) {
     EXPECT_EQ(GLO::USRNAME.text(), "KVX");
     rt_stop_threads();
 
-    const SystemFolder system("[Security]\nNoSecurityUser=BOSS\n");
+    const SystemFolder system("");
     if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
-    ASSERT_EQ(rt_read_system_ini(system.file()), std::nullopt);
-    start_program();
-    EXPECT_EQ(GLO::USRNAME.text(), "BOSS");
+    // As it is written, in the letter case of the log-in, which keeps the case that the user form was given.
+    for (const std::string name : {"BOSS", "boss", "Élise Boß"}) {
+        std::ofstream(system.file()) << "[Security]\nNoSecurityUser=" << name << '\n';
+        ASSERT_EQ(read_system_settings(system.file()), std::nullopt);
+        start_program();
+        EXPECT_EQ(GLO::USRNAME.text(), name);
+        rt_stop_threads();
+    }
+}
+
+// The administrator who wrote a name meant somebody, so a name that no user ID can be hands nobody's rights to KVX.
+TEST_F(Start, AUserWithoutSecurityWhoCannotBeAUserIDIsRefused) {
+    const SystemFolder system("");
+    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
+    const std::string given =
+        "The system's settings cannot be used, as " + system.file().string() + " gives Security/NoSecurityUser as ";
+    const std::pair<std::string, std::string> refused[] = {
+        {"ADMINISTRATOR", "ADMINISTRATOR, longer than the 10 characters that a user ID can have."},
+        {"BOΣS", "BOΣS, with Σ, which a user ID cannot hold."},
+    };
+    for (const auto& [name, why] : refused) {
+        std::ofstream(system.file()) << "[Security]\nNoSecurityUser=" << name << '\n';
+        EXPECT_EQ(read_system_settings(system.file()), given + why);
+        EXPECT_EQ(no_security_user(), "KVX") << "nothing was read";
+        // Read without that check, the name is still nobody's.
+        ASSERT_EQ(rt_read_system_ini(system.file()), std::nullopt);
+        EXPECT_EQ(no_security_user(), name);
+        EXPECT_FALSE(String(USR::USRNAME.width(), name) == no_security_user());
+    }
 }
 
 TEST_F(Start, SettingsOfTheSystemThatCannotBeUsedAreSaidAndEndTheProgram) {
     const std::string trouble = "The system's settings cannot be used, as /etc/xdg/zam is a link.";
+    const StandardError errors;
     start([&] { refuse_to_start(trouble); });
     const std::string said = trouble + " Nobody can sign in until an administrator puts that right.";
+    EXPECT_EQ(errors.text(), said + "\n") << "before the window is answered";
     EXPECT_EQ(answer("System Settings"), said);
     EXPECT_EQ(rt_end_text(), said);
 }
