@@ -22,6 +22,20 @@ private:
 // One copy runs for each user and display. False if another does: it has then been asked to come to the front.
 ZAM_API bool rt_claim_desktop();
 
+// While one lives, SIGTERM, SIGHUP and SIGINT (a shutdown, a log-out, a closed terminal, Ctrl+C) end the program as
+// closing the frame does, but without a question: every window closes, newest first, and keeps its place; what a form
+// had not saved is not saved, and a report under way is cancelled and leaves no file. rt_run has one.
+class ZAM_API EndingOnSignals {
+public:
+    EndingOnSignals();
+    EndingOnSignals(const EndingOnSignals&) = delete;
+    ~EndingOnSignals();
+
+private:
+    class Ear;
+    std::unique_ptr<Ear> ear_;
+};
+
 // Runs `main` as thread 1 until it returns or a thread halts, then ends all threads. Returns the exit status.
 ZAM_API int rt_run(const Step& main);
 
