@@ -37,7 +37,8 @@ ZAM_API std::string rt_display_key(const DisplayNames& names);
 
 // While one lives, SIGTERM, SIGHUP and SIGINT (a shutdown, a log-out, a closed terminal, Ctrl+C) end the program as
 // closing the frame does, but without a question: every window closes, newest first, and keeps its place; what a form
-// had not saved is not saved, and a report under way is cancelled and leaves no file. rt_run has one.
+// had not saved is not saved, and a report under way is cancelled and leaves no file. A signal that the program was
+// started to ignore stays ignored. rt_run has one.
 class ZAM_API EndingOnSignals {
 public:
     EndingOnSignals();

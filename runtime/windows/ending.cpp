@@ -38,7 +38,12 @@ public:
         action.sa_handler = ring;
         action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
-        for (const int signal : ending_signals) sigaction(signal, &action, &before_[signal]);
+        for (const int signal : ending_signals) {
+            struct sigaction before {};
+            // Started to ignore it, under nohup or as a shell's background job, the program goes on ignoring it.
+            if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+            sigaction(signal, &action, &before_[signal]);
+        }
     }
 
     ~Ear() {

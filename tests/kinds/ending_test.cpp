@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "runtime/windows/application.h"
 #include "tests/kinds/shop.h"
@@ -12,6 +13,15 @@ namespace fs = std::filesystem;
 // A shutdown, a log-out, a closed terminal or Ctrl+C, each as the system delivers it.
 class Ending : public Shop, public testing::WithParamInterface<int> {
 protected:
+    Ending() { hear(SIG_DFL); }
+    ~Ending() override { std::signal(GetParam(), SIG_DFL); }
+
+    // As the program hears the signal when it was started with this handling of it.
+    void hear(void (*handling)(int)) {
+        ending.reset();
+        std::signal(GetParam(), handling);
+        ending.emplace();
+    }
     void ring() { std::raise(GetParam()); }
 
     static Texts reports() {
@@ -21,7 +31,7 @@ protected:
         return names;
     }
 
-    const EndingOnSignals ending;
+    std::optional<EndingOnSignals> ending;
 };
 
 INSTANTIATE_TEST_SUITE_P(Signals, Ending, testing::Values(SIGTERM, SIGHUP, SIGINT));
@@ -65,6 +75,18 @@ TEST_P(Ending, AQuestionOnTheScreenIsLeftUnansweredAndNothingIsSaved) {
     settle();
     EXPECT_EQ(title(), "");
     EXPECT_THAT(stored("name"), Not(Contains("Rip saw")));
+}
+
+// Under nohup, or as a shell's background job.
+TEST_P(Ending, ASignalThatTheProgramWasStartedToIgnoreChangesNothing) {
+    hear(SIG_IGN);
+    open_form();
+    fill("Name", "Rip saw");
+    ring();
+    settle();
+    EXPECT_EQ(value("Name"), "Rip saw");
+    keys("Return");
+    EXPECT_THAT(stored("name"), Contains("Rip saw"));
 }
 
 }  // namespace
