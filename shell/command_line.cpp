@@ -56,11 +56,12 @@ std::optional<int> take_command_line(int argc, char** argv) {
     if (error) command_line.trouble = cannot_open(command_line.folder, error);
     if (command_line.trouble.empty()) return std::nullopt;
 
-    // At once, for a start from a script; and on the screen, for one from the desktop.
     const std::string text = command_line.trouble + '\n' + usage;
-    std::cerr << text << '\n';
-    rt_run([&] { rt_message({.caption = "Starting ZAM", .text = text, .icon = MessageIcon::exclamation}); });
-    return 1;
+    return rt_run([&] {
+        rt_halt_with_message(text, [&] {
+            rt_message({.caption = "Starting ZAM", .text = text, .icon = MessageIcon::exclamation});
+        });
+    });
 }
 
 }  // namespace zam
