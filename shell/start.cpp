@@ -7,6 +7,7 @@ namespace zam {
 int STARTAPP(int argc, char** argv) {
     const Application application(argc, argv);
     rt_set_program_icon(program_icon);
+    if (const auto status = take_command_line(argc, argv)) return *status;
     // Once, before anything is written, so that no change to the file while the program runs can hand out a right.
     if (const auto trouble = read_system_settings()) return rt_run([&] { refuse_to_start(*trouble); });
     if (!rt_claim_desktop()) {

@@ -112,6 +112,7 @@ Application::~Application() {
 }
 
 int rt_run(const Step& main) {
+    const EndingOnSignals ending;
     rt_start_thread([&] {
         main();
         QCoreApplication::exit(0);

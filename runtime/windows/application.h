@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "runtime/basics.h"
 #include "runtime/windows/control.h"
@@ -21,6 +22,33 @@ private:
 
 // One copy runs for each user and display. False if another does: it has then been asked to come to the front.
 ZAM_API bool rt_claim_desktop();
+
+// The display that a start is on, as the environment spells it.
+struct DisplayNames {
+    std::string platform;        // the toolkit's: "xcb" for X, "wayland"
+    std::string x;               // $DISPLAY
+    std::string wayland;         // $WAYLAND_DISPLAY
+    std::string runtime_folder;  // $XDG_RUNTIME_DIR
+};
+// One text for each display, however it is spelt: X's ":0", ":0.0" and "unix:0" are one, and so are Wayland's
+// "wayland-0" and its socket's full path. "localhost:0" is another: it goes through the network, where another server
+// may answer, as one does for ssh -X.
+ZAM_API std::string rt_display_key(const DisplayNames& names);
+
+// While one lives, SIGTERM, SIGHUP and SIGINT (a shutdown, a log-out, a closed terminal, Ctrl+C) end the program as
+// closing the frame does, but without a question: every window closes, newest first, and keeps its place; what a form
+// had not saved is not saved, and a report under way is cancelled and leaves no file. A signal that the program was
+// started to ignore stays ignored. rt_run has one.
+class ZAM_API EndingOnSignals {
+public:
+    EndingOnSignals();
+    EndingOnSignals(const EndingOnSignals&) = delete;
+    ~EndingOnSignals();
+
+private:
+    class Ear;
+    std::unique_ptr<Ear> ear_;
+};
 
 // Runs `main` as thread 1 until it returns or a thread halts, then ends all threads. Returns the exit status.
 ZAM_API int rt_run(const Step& main);

@@ -76,6 +76,9 @@ QWidget* open_message_box() {
 }
 
 Answer rt_message(const Message& message) {
+    // What Esc answers: the answer that does least.
+    const Answer cautious = std::ranges::max(message.buttons);
+    if (WindowState::ending_without_asking()) return cautious;
     if (WindowState* asking = WindowState::current()) asking->come_forward();
     Owned<QMessageBox> box(new Box(message, WindowState::front_top_level()));
     while (QWidget* menu = QApplication::activePopupWidget()) menu->hide();
@@ -83,9 +86,10 @@ Answer rt_message(const Message& message) {
     boxes.emplace_back(box.get());
     activate_front_window();
 
-    scheduler::wait_until([&] { return !box || !box->isVisible(); });
+    scheduler::wait_until([&] { return !box || !box->isVisible() || WindowState::ending_without_asking(); });
+    if (box) box->hide();
     activate_front_window();
-    Answer given = std::ranges::max(message.buttons);
+    Answer given = cautious;
     for (const Answer answer : message.buttons) {
         if (box && box->clickedButton() == box->button(button_for(answer))) given = answer;
     }

@@ -7,12 +7,17 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "runtime/windows/application.h"
 #include "runtime/windows/input_router.h"
@@ -21,11 +26,69 @@
 namespace zam {
 namespace {
 
+namespace fs = std::filesystem;
+
+std::string lower_case(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// A path as the system finds it: through its links, and without "." and "..".
+std::string resolved(const fs::path& path) {
+    std::error_code error;
+    const fs::path found = fs::weakly_canonical(path, error);
+    return (error ? path.lexically_normal() : found).string();
+}
+
+// Digits alone, at most nine of them.
+std::optional<unsigned long> number_in(std::string_view digits) {
+    const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    if (digits.empty() || digits.size() > 9 || !std::ranges::all_of(digits, digit)) return std::nullopt;
+    return std::stoul(std::string(digits));
+}
+
+// [PROTOCOL/][HOST]:NUMBER[.SCREEN], or the path of the server's socket. The screen is a part of the display.
+std::string x_display(const std::string& display) {
+    if (display.starts_with('/')) {
+        const std::string path = resolved(display);
+        const std::string_view local_socket = "/tmp/.X11-unix/X";
+        const auto number = path.starts_with(local_socket) ? number_in(path.substr(local_socket.size())) : std::nullopt;
+        return number ? "local:" + std::to_string(*number) : path;
+    }
+    const std::string spelt = lower_case(display);
+    const std::size_t colon = spelt.rfind(':');
+    if (colon == std::string::npos) return display;
+    const std::string_view after = std::string_view(spelt).substr(colon + 1);
+    const std::size_t dot = after.find('.');
+    const auto number = number_in(after.substr(0, dot));
+    if (!number || (dot != std::string_view::npos && !number_in(after.substr(dot + 1)))) return display;
+
+    std::string_view host = std::string_view(spelt).substr(0, colon);
+    std::string_view protocol;
+    if (const std::size_t slash = host.find('/'); slash != std::string_view::npos) {
+        protocol = host.substr(0, slash);
+        host.remove_prefix(slash + 1);
+    }
+    const bool network = protocol == "tcp" || protocol == "inet" || protocol == "inet6";
+    if (host.empty() || host == "unix") host = network ? "localhost" : "local";
+    return std::string(host) + ':' + std::to_string(*number);
+}
+
+// A name is that of a socket in the runtime folder; "wayland-0" if none is given.
+std::string wayland_display(const std::string& display, const std::string& runtime_folder) {
+    const fs::path name = display.empty() ? "wayland-0" : display;
+    return resolved(name.is_absolute() ? name : fs::path(runtime_folder) / name);
+}
+
 // In a folder that only this user can enter; empty if there is none.
 QString meeting_place() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QByteArray display = qgetenv("DISPLAY") + '|' + qgetenv("WAYLAND_DISPLAY");
-    const QByteArray name = QCryptographicHash::hash(display, QCryptographicHash::Sha256).toHex().left(12);
+    const std::string key = rt_display_key({.platform = QGuiApplication::platformName().toStdString(),
+                                            .x = qgetenv("DISPLAY").toStdString(),
+                                            .wayland = qgetenv("WAYLAND_DISPLAY").toStdString(),
+                                            .runtime_folder = qgetenv("XDG_RUNTIME_DIR").toStdString()});
+    const QByteArray name =
+        QCryptographicHash::hash(QByteArray::fromStdString(key), QCryptographicHash::Sha256).toHex().left(12);
     return folder.isEmpty() ? QString() : folder + "/zam-" + name;
 }
 
@@ -105,6 +168,12 @@ void open_the_door(const QString& place) {
 }
 
 }  // namespace
+
+std::string rt_display_key(const DisplayNames& names) {
+    if (names.platform == "xcb") return "x:" + x_display(names.x);
+    if (names.platform.starts_with("wayland")) return "wayland:" + wayland_display(names.wayland, names.runtime_folder);
+    return names.platform + ':' + names.x + '|' + names.wayland;
+}
 
 bool rt_claim_desktop() {
     const QString place = meeting_place();

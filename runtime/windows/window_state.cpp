@@ -13,6 +13,7 @@ namespace {
 // In order of opening.
 std::vector<WindowState*> open_windows;
 unsigned focus_changes = 0;
+bool without_asking = false;
 
 // These say that something is so, not that it happened: once in the queue is enough, and what the user did comes first.
 bool is_state(Event event) {
@@ -238,26 +239,46 @@ bool WindowState::accept_all() {
 }
 
 bool WindowState::may_close() {
-    if (declaration_.on_close && !declaration_.on_close()) return false;
+    if (declaration_.on_close && !without_asking && !declaration_.on_close()) return false;
     if (declaration_.kind != WindowKind::frame) return true;
-    const bool all_closed = close_down_all_but(*this);
+    const bool all_closed = close_down_all_but(this);
     queue_.clear();
     return all_closed;
 }
 
-// Newest first, so each thread's innermost window before its caller; the bar last, as it stays if any other does.
-bool WindowState::close_down_all_but(const WindowState& frame) {
-    while (open_windows.size() > 1) {
+// Newest first, so each thread's innermost window before its caller; the bar next to last, as it stays if any other
+// does, and the frame last.
+bool WindowState::close_down_all_but(const WindowState* kept) {
+    while (open_windows.size() > (kept ? 1 : 0)) {
         const auto rank = [&](const WindowState* window) {
-            return window == &frame ? 0 : window->declaration_.kind == WindowKind::bar ? 1 : 2;
+            const WindowKind kind = window->declaration_.kind;
+            return window == kept ? 0 : kind == WindowKind::frame ? 1 : kind == WindowKind::bar ? 2 : 3;
         };
         WindowState* window = *std::ranges::max_element(open_windows.rbegin(), open_windows.rend(), {}, rank);
-        const auto answer = window->closed_down_ = std::make_shared<std::optional<bool>>();
+        // Another thread may be waiting for the same window already: both hear the one answer.
+        if (!window->closed_down_) window->closed_down_ = std::make_shared<std::optional<bool>>();
+        const auto answer = window->closed_down_;
         window->post(Event::close_down);
         scheduler::wait_until([&] { return answer->has_value(); });
         if (!**answer) return false;
     }
     return true;
 }
+
+void WindowState::end_without_asking() {
+    if (std::exchange(without_asking, true)) return;
+    // A window that asks, or a message box, may be open already: its answer is taken as it stands.
+    scheduler::wake();
+    // For as long as the thread that closes them: until every thread ends.
+    const std::shared_ptr<void> ending(nullptr, [](void*) { without_asking = false; });
+    rt_start_thread([ending] {
+        for (;;) {
+            scheduler::wait_until([] { return !open_windows.empty(); });
+            close_down_all_but(nullptr);
+        }
+    });
+}
+
+bool WindowState::ending_without_asking() { return without_asking; }
 
 }  // namespace zam

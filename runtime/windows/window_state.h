@@ -23,6 +23,11 @@ public:
     static QWidget* front_top_level();
     static bool any_ticking();
 
+    // Once the program is to end without asking: from then on no window asks before it closes, and every window that
+    // is open or opens is closed, newest first, its thread's innermost before its caller and the frame last.
+    static void end_without_asking();
+    static bool ending_without_asking();
+
     // From anywhere.
     void post(Event event) override;
     void post_accepted(View& view) override;
@@ -52,7 +57,8 @@ private:
         Step step;
     };
 
-    static bool close_down_all_but(const WindowState& frame);
+    // False as soon as one stays open.
+    static bool close_down_all_but(const WindowState* kept);
 
     void enqueue(Posted posted);
     Posted take_event();
@@ -77,7 +83,7 @@ private:
     Event event_ = Event::none;
     bool closing_ = false;
     bool asked_to_close_down_ = false;
-    // Where the frame's thread waits for the answer to a close-down.
+    // Where the threads that closed it down wait for the answer.
     std::shared_ptr<std::optional<bool>> closed_down_;
     std::optional<ControlName> wanted_focus_;
     std::string complaint_;

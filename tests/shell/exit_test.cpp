@@ -1,9 +1,13 @@
+#include <csignal>
+
+#include "runtime/windows/application.h"
 #include "tests/shell/program.h"
 
 namespace zam::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Exit : public Program {
 protected:
@@ -58,6 +62,19 @@ TEST_F(Exit, EveryChangedFormIsAskedAndOneThatCannotBeSavedStays) {
     answer("Update Cancelled", "No");
     EXPECT_THAT(saved(), ElementsAre("North too"));
     EXPECT_FALSE(running);
+}
+
+// A shutdown, a log-out or a closed terminal ends it as Exit does, without a question: the frame keeps its place, and
+// what a form had not saved is not saved.
+TEST_F(Exit, ASignalEndsItWithoutAsking) {
+    const EndingOnSignals ending;
+    type_a_profit_center();
+    menu({"File", "Exit"});
+    std::raise(SIGTERM);
+    settle();
+    EXPECT_FALSE(running);
+    EXPECT_THAT(saved(), IsEmpty());
+    EXPECT_NE(rt_get_ini("Main", "Width", "ZAM10.ini"), "");
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include <csignal>
+#include <filesystem>
+#include <optional>
+
+#include "runtime/windows/application.h"
+#include "tests/kinds/shop.h"
+
+namespace zam::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A shutdown, a log-out, a closed terminal or Ctrl+C, each as the system delivers it.
+class Ending : public Shop, public testing::WithParamInterface<int> {
+protected:
+    Ending() { hear(SIG_DFL); }
+    ~Ending() override { std::signal(GetParam(), SIG_DFL); }
+
+    // As the program hears the signal when it was started with this handling of it.
+    void hear(void (*handling)(int)) {
+        ending.reset();
+        std::signal(GetParam(), handling);
+        ending.emplace();
+    }
+    void ring() { std::raise(GetParam()); }
+
+    static Texts reports() {
+        Texts names;
+        std::error_code no_folder;
+        for (const auto& file : fs::directory_iterator("reports", no_folder)) names.push_back(file.path().filename());
+        return names;
+    }
+
+    std::optional<EndingOnSignals> ending;
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, Ending, testing::Values(SIGTERM, SIGHUP, SIGINT));
+
+TEST_P(Ending, AReportUnderWayIsCancelledAndLeavesNoFile) {
+    stock_up(100);
+    int lines = 0;
+    const Listing listing{
+        .title = "All Items",
+        .records = RecordSet(items.by_code),
+        .lines_per_tick = 1,
+        .layout = {.body = {500, 1000, 7500, 8000}, .detail = {200, {printed(items.code, "s4")}}},
+        .after_line = [&] { ++lines == 3 ? ring() : void(); },
+    };
+    open([&] { report(listing); });
+    EXPECT_LT(lines, 100);
+    EXPECT_EQ(response(), Response::cancelled);
+    EXPECT_THAT(reports(), IsEmpty());
+    EXPECT_THAT(titles(), IsEmpty());
+    EXPECT_EQ(title(), "");
+}
+
+// Its place is kept, as when it closes on any other way out.
+TEST_P(Ending, AChangedFormClosesUnsavedWithoutAsking) {
+    open_form();
+    fill("Name", "Rip saw");
+    ring();
+    settle();
+    EXPECT_EQ(title(), "");
+    EXPECT_EQ(response(), Response::cancelled);
+    EXPECT_THAT(stored("name"), Not(Contains("Rip saw")));
+    EXPECT_NE(rt_get_ini("item", "Width", "ZAM10.ini"), "");
+}
+
+TEST_P(Ending, AQuestionOnTheScreenIsLeftUnansweredAndNothingIsSaved) {
+    open_form();
+    fill("Name", "Rip saw");
+    keys("Esc");
+    ASSERT_EQ(title(), "Update Cancelled");
+    ring();
+    settle();
+    EXPECT_EQ(title(), "");
+    EXPECT_THAT(stored("name"), Not(Contains("Rip saw")));
+}
+
+// Under nohup, or as a shell's background job.
+TEST_P(Ending, ASignalThatTheProgramWasStartedToIgnoreChangesNothing) {
+    hear(SIG_IGN);
+    open_form();
+    fill("Name", "Rip saw");
+    ring();
+    settle();
+    EXPECT_EQ(value("Name"), "Rip saw");
+    keys("Return");
+    EXPECT_THAT(stored("name"), Contains("Rip saw"));
+}
+
+}  // namespace
+}  // namespace zam::test
