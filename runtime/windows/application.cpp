@@ -22,6 +22,9 @@ namespace {
 
 std::map<KeyCode, KeyCode> aliases;
 
+// Once rt_run's `main` has returned, nobody is left to answer a message.
+bool ending = false;
+
 QtMessageHandler usual_handler = nullptr;
 
 // Qt would abort, and advise installing the program again.
@@ -111,9 +114,19 @@ Application::~Application() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void rt_tell(const Message& message) {
+    std::cerr << message.text << '\n';
+    if (!QCoreApplication::instance()) return;
+    rt_start_thread([message] {
+        if (!ending) rt_message(message);
+    });
+}
+
 int rt_run(const Step& main) {
+    ending = false;
     rt_start_thread([&] {
         main();
+        ending = true;
         QCoreApplication::exit(0);
     });
     const int status = QApplication::exec();
