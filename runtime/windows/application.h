@@ -9,7 +9,8 @@
 
 namespace zam {
 
-// Must exist, once, before any thread or window does. With no display it says so and ends the program, with status 1.
+// Must exist, once, before any thread or window does. It opens the display that rt_choose_display chooses; with none
+// that opens, it says what is lacking and ends the program, with status 1.
 class ZAM_API Application {
 public:
     Application(int& argc, char** argv);
