@@ -1,5 +1,5 @@
 // The INI file, in the folder "zam" of the user's configuration. Trouble with it never stops anything:
-// what cannot be read is absent, and what cannot be written is lost when the program ends.
+// what cannot be read is absent, and what cannot be written is lost.
 //
 // The user can write that file, so a right or an identity comes only from the system's configuration.
 #pragma once
