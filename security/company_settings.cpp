@@ -88,7 +88,7 @@ void publish_settings() {
         {"IV-Module", word(SYS::INVSWCH)},
         {"JC-Module", word(SYS::JOBSWCH)},
     };
-    rt_put_ini("SystemSettings", copy, ININAM.text());
+    rt_put_ini("SystemSettings", copy, ININAM.text(), "This workstation's copy of the system settings");
 }
 
 void STDEDT() {

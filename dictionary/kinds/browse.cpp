@@ -68,7 +68,7 @@ private:
 
     void save_settings() const {
         rt_put_ini(browse_.name, {{"List", list_format(list_.columns)}, {"Sort", std::to_string(order_ + 1)}},
-                   ININAM.text());
+                   ININAM.text(), "The list's columns and sort order");
     }
 
     void set_order(std::size_t index) {

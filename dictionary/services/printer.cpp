@@ -19,7 +19,7 @@ std::string chosen_printer() {
 }
 
 void choose_printer(const std::string& name) {
-    rt_put_ini("Printing", {{"Printer", name.empty() ? no_printer : name}}, ININAM.text());
+    rt_put_ini("Printing", {{"Printer", name.empty() ? no_printer : name}}, ININAM.text(), "The printer chosen");
 }
 
 }  // namespace zam

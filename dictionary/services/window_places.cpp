@@ -24,7 +24,7 @@ void INISAVEWINDOW(std::string_view procedure, std::string_view ini_file) {
                 {"YPosit", std::to_string(place.y)},
                 {"Width", std::to_string(place.width)},
                 {"Height", std::to_string(place.height)}},
-               ini_file);
+               ini_file, "The window's place and size");
 }
 
 }  // namespace zam

@@ -12,11 +12,14 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <ranges>
+#include <set>
 
 #include "runtime/qt_text.h"
 #include "runtime/values/text.h"
+#include "runtime/windows/application.h"
 
 namespace zam {
 namespace {
@@ -302,7 +305,50 @@ std::string rt_get_system_ini(std::string_view section, std::string_view entry) 
     return system_entries.value(folded(path_of(section, entry).toStdString()));
 }
 
-void rt_put_ini(std::string_view section, const IniEntries& entries, std::string_view file) {
+namespace {
+
+// Why the file cannot be written, as the system puts it; Qt says only that it could not. Empty if a trial of what a
+// write needs, a folder, a new file in it and room for the file's bytes, goes through.
+std::string why_not_written(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) return error.message();
+    if (std::filesystem::is_directory(file, error)) return reason_of(EISDIR);
+    std::string trial = file.string() + ".XXXXXX";
+    const Descriptor written(mkostemp(trial.data(), O_CLOEXEC));
+    if (!written) return reason_of(errno);
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::string bytes((error ? 0 : size) + 4096, ' ');
+    // A write that finds too little room writes what fits, and fails only at the next.
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t now = write(written.number(), bytes.data() + done, bytes.size() - done);
+        if (now < 0 && errno == EINTR) continue;
+        if (now <= 0) break;
+        done += static_cast<std::size_t>(now);
+    }
+    const bool room = done == bytes.size() && fsync(written.number()) == 0;
+    const int why = errno;
+    unlink(trial.c_str());
+    return room ? "" : reason_of(why);
+}
+
+void tell_not_saved(std::string_view what, const QString& file, const std::string& why) {
+    // Once for each file in a run: the first save that fails speaks for those after it.
+    static std::set<QString> told;
+    if (!told.insert(file).second) return;
+    rt_tell(
+        {.caption = "Settings Not Saved",
+         .text = std::string(what) + " could not be saved in " + file.toStdString() + ": " +
+                 (why.empty() ? "the system did not say why" : why) +
+                 ".\n\nUntil that file can be written, what this workstation keeps between runs (window places, list "
+                 "columns, the printer chosen) is lost when the program ends. The books are not affected.",
+         .icon = MessageIcon::exclamation});
+}
+
+}  // namespace
+
+void rt_put_ini(std::string_view section, const IniEntries& entries, std::string_view file, std::string_view what) {
     QSettings ini = open_ini(file);
     std::multimap<std::string, QString> spellings;
     for (const QString& key : ini.allKeys()) spellings.emplace(folded(key.toStdString()), key);
@@ -312,6 +358,11 @@ void rt_put_ini(std::string_view section, const IniEntries& entries, std::string
         if (first == last) ini.setValue(path, qt(rt_clip(value)));
         for (auto spelling = first; spelling != last; ++spelling) ini.setValue(spelling->second, qt(rt_clip(value)));
     }
+    ini.sync();
+    // A damaged line that was read makes the status a format error, which then hides any later one.
+    if (ini.status() == QSettings::NoError) return;
+    const std::string why = why_not_written(ini.fileName().toStdString());
+    if (ini.status() == QSettings::AccessError || !why.empty()) tell_not_saved(what, ini.fileName(), why);
 }
 
 }  // namespace zam

@@ -46,7 +46,10 @@ struct SystemIniName {
                                                                     const std::vector<SystemIniName>& names = {});
 // From what rt_read_system_ini read, as rt_get_ini reads a user's file. Empty if it has no such entry.
 ZAM_API std::string rt_get_system_ini(std::string_view section, std::string_view entry);
-// Into an entry that is there already, in whatever letter case it is spelt.
-ZAM_API void rt_put_ini(std::string_view section, const IniEntries& entries, std::string_view file);
+// Into an entry that is there already, in whatever letter case it is spelt. Where the file cannot be written (its
+// folder full or read-only), the user hears of it once in the run, at the first such write, through rt_tell: that
+// `what` could not be saved, and why. `what` is a few words that start a sentence: "The printer chosen".
+ZAM_API void rt_put_ini(std::string_view section, const IniEntries& entries, std::string_view file,
+                        std::string_view what = "Settings");
 
 }  // namespace zam

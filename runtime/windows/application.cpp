@@ -11,6 +11,7 @@
 #include "runtime/files/driver.h"
 #include "runtime/threads/scheduler.h"
 #include "runtime/threads/threads.h"
+#include "runtime/windows/display.h"
 #include "runtime/windows/drop_list_access.h"
 #include "runtime/windows/frame.h"
 #include "runtime/windows/input_router.h"
@@ -22,14 +23,37 @@ namespace {
 
 std::map<KeyCode, KeyCode> aliases;
 
+// Once rt_run's `main` has returned, nobody is left to answer a message.
+bool main_returned = false;
+
 QtMessageHandler usual_handler = nullptr;
+// For saying what is lacking, should no display open.
+DisplayFacts display_facts;
+
+[[noreturn]] void end_for_want_of_display() {
+    display_facts.wayland_plugin = rt_wayland_plugin_installed();
+    std::cerr << rt_choose_display(display_facts).trouble << '\n';
+    std::_Exit(1);
+}
 
 // Qt would abort, and advise installing the program again.
 void end_if_no_display(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) return usual_handler(type, context, text);
-    std::cerr << "There is no display that can be used. Start this program from a desktop, or over ssh -X.\n";
-    std::_Exit(1);
+    end_for_want_of_display();
 }
+
+// The platforms chosen, for Qt alone: whatever the program starts sees the user's own choice.
+class PlatformChosen {
+public:
+    explicit PlatformChosen(const std::string& platform) : users_(qgetenv(variable)) {
+        qputenv(variable, QByteArray::fromStdString(platform));
+    }
+    ~PlatformChosen() { users_.isNull() ? qunsetenv(variable) : qputenv(variable, users_); }
+
+private:
+    static constexpr const char* variable = "QT_QPA_PLATFORM";
+    QByteArray users_;
+};
 
 // The same on every desktop, with enough air that a number does not run into the text of the next column.
 struct Style : QProxyStyle {
@@ -89,9 +113,15 @@ private:
 };
 
 Application::Application(int& argc, char** argv) {
-    usual_handler = qInstallMessageHandler(end_if_no_display);
-    gui_ = std::make_unique<Gui>(argc, argv);
-    qInstallMessageHandler(usual_handler);
+    display_facts = rt_display_facts();
+    const std::string platform = rt_choose_display(display_facts).platform;
+    if (platform.empty()) end_for_want_of_display();
+    {
+        const PlatformChosen chosen(platform);
+        usual_handler = qInstallMessageHandler(end_if_no_display);
+        gui_ = std::make_unique<Gui>(argc, argv);
+        qInstallMessageHandler(usual_handler);
+    }
     QApplication::setStyle(new Style);
     QApplication::setFont(font_for({}));
     // A window that waits for another is disabled, and must stay readable: the user may be copying from it.
@@ -111,10 +141,20 @@ Application::~Application() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void rt_tell(const Message& message) {
+    std::cerr << message.text << '\n';
+    if (!QCoreApplication::instance()) return;
+    rt_start_thread([message] {
+        if (!main_returned) rt_message(message);
+    });
+}
+
 int rt_run(const Step& main) {
-    const EndingOnSignals ending;
+    const EndingOnSignals on_signals;
+    main_returned = false;
     rt_start_thread([&] {
         main();
+        main_returned = true;
         QCoreApplication::exit(0);
     });
     const int status = QApplication::exec();

@@ -6,10 +6,12 @@
 
 #include "runtime/basics.h"
 #include "runtime/windows/control.h"
+#include "runtime/windows/message.h"
 
 namespace zam {
 
-// Must exist, once, before any thread or window does. With no display it says so and ends the program, with status 1.
+// Must exist, once, before any thread or window does. It opens the display that rt_choose_display chooses; with none
+// that opens, it says what is lacking and ends the program, with status 1.
 class ZAM_API Application {
 public:
     Application(int& argc, char** argv);
@@ -52,6 +54,11 @@ private:
 
 // Runs `main` as thread 1 until it returns or a thread halts, then ends all threads. Returns the exit status.
 ZAM_API int rt_run(const Step& main);
+
+// For what the user should hear of but that stops nothing, from a caller that must not wait (inside a transaction, say,
+// or as the program ends): the text goes to standard error at once, and a thread of its own shows the message, unless
+// the program has ended by then, as it has when rt_run's `main` told it on its way out.
+ZAM_API void rt_tell(const Message& message);
 
 // Whether nothing more will happen until the user does something, the ticking of clocks aside.
 ZAM_API bool rt_idle();

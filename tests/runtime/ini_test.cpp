@@ -5,12 +5,15 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "tests/support/data_set.h"
@@ -75,6 +78,88 @@ TEST_F(Ini, StopsNothingWhenItCannotBeWritten) {
     std::ofstream("config") << "a file where the folder should be";
     rt_put_ini("Main", {{"Width", "5"}}, "ZAM10.ini");
     EXPECT_EQ(rt_get_ini("Main", "Height", "ZAM10.ini"), "");
+}
+
+// While it exists, no file may grow beyond a few bytes, as on a full disk; the signal that says so is ignored, as the
+// program's own writes are then refused.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        rlimit full = usual_;
+        full.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &full);
+        usual_signal_ = signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        signal(SIGXFSZ, usual_signal_);
+    }
+
+private:
+    rlimit usual_{};
+    sighandler_t usual_signal_ = nullptr;
+};
+
+// What `step` writes to standard error, through a pipe, which no limit on files holds back.
+std::string standard_error_of(const std::function<void()>& step) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    const int usual = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+    step();
+    dup2(usual, STDERR_FILENO);
+    close(usual);
+    std::string text;
+    char bytes[4096];
+    for (ssize_t size = 0; (size = read(ends[0], bytes, sizeof bytes)) > 0;) text.append(bytes, size);
+    close(ends[0]);
+    return text;
+}
+
+// Each way holds for root as well, whom a folder's permissions do not stop.
+TEST_F(Ini, SaysOnceWhyWhatItCannotWriteIsLost) {
+    const struct {
+        const char* way;
+        std::function<std::shared_ptr<void>()> make;
+        std::string why;
+    } ways[] = {
+        {"a file where the folder should be", [] { return std::ofstream("config") << "not a folder", nullptr; },
+         "Not a directory"},
+        {"a folder where the file should be",
+         [] { return std::filesystem::create_directories("config/zam/ZAM10.ini"), nullptr; }, "Is a directory"},
+        {"a full disk",
+         [] {
+             write_by_hand("[Main]\nWidth=4\n");
+             return std::make_shared<FullDisk>();
+         },
+         "File too large"},
+        // Whose status is a format error, which hides the one that follows.
+        {"a full disk, under a file with a damaged line",
+         [] {
+             write_by_hand("[Main]\n\xFF\xFE no entry\nWidth=4\n[Broken\n");
+             return std::make_shared<FullDisk>();
+         },
+         "File too large"},
+    };
+    for (const auto& [way, make, why] : ways) {
+        SCOPED_TRACE(way);
+        const TemporaryDataSet own;
+        const std::shared_ptr<void> made = make();
+        const std::string told = standard_error_of([] {
+            rt_put_ini("Main", {{"Width", "5"}}, "ZAM10.ini", "The window's place");
+            rt_put_ini("Printing", {{"Printer", "Next"}}, "ZAM10.ini", "The printer chosen");
+        });
+        const std::string file = (own.folder() / "config/zam/ZAM10.ini").string();
+        EXPECT_THAT(told, testing::StartsWith("The window's place could not be saved in " + file + ": " + why + "."));
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr("The printer chosen"))) << "only once";
+        EXPECT_EQ(rt_get_ini("Main", "Height", "ZAM10.ini"), "");
+        std::error_code no_folder;
+        for (const auto& entry : std::filesystem::directory_iterator("config/zam", no_folder)) {
+            EXPECT_EQ(entry.path().filename(), "ZAM10.ini") << "left behind";
+        }
+    }
 }
 
 std::string no_security_user() { return rt_get_system_ini("Security", "NoSecurityUser"); }
