@@ -1,0 +1,109 @@
+// A day's work levels off in memory: lists and forms opened and closed again and again leave nothing behind, with a
+// screen reader's bridge asking about every window or without one. The measure is the heap that the program holds
+// (the allocator's bytes in use), which only what the code keeps decides; the resident size would also count what
+// the allocator keeps for later.
+#include <malloc.h>
+
+#include <QAccessible>
+#include <QPixmapCache>
+#include <cstdio>
+
+#include "benchmarks/data_sets.h"
+#include "benchmarks/ratio.h"
+#include "ledger/ledger.h"
+#include "receivables/receivables.h"
+#include "tests/screen/screen.h"
+
+namespace zam::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int few_rounds = 50;
+
+struct Office : BenchDataSet {
+    explicit Office(const fs::path& parent) : BenchDataSet(parent) {
+        const OpenFiles open{GENACTHD, GENPROHD, RECCUSHD};
+        test::AnotherStation().sql(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n LIMIT 2000)"
+            " INSERT INTO genfiles_genacthd (gencode, gendesc, othinfo) SELECT printf('%04d', i),"
+            " 'Account ' || i, 'N' FROM n;"
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n LIMIT 2000)"
+            " INSERT INTO recfiles_reccushd (cuscode, cusname) SELECT printf('%06d', i), 'Customer ' || i FROM n");
+    }
+};
+
+double heap_bytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// What a screen reader's bridge asks about whatever the program says has changed.
+void ask_as_a_bridge(QAccessibleEvent* event) {
+    QAccessibleInterface* about = event->accessibleInterface();
+    if (!about || !about->isValid()) return;
+    (void)QAccessible::uniqueId(about);
+    (void)about->text(QAccessible::Name);
+    (void)about->text(QAccessible::Description);
+    (void)about->state();
+    for (int child = 0; child < about->childCount(); ++child) {
+        if (QAccessibleInterface* inside = about->child(child)) (void)QAccessible::uniqueId(inside);
+    }
+}
+
+class Bridge {
+public:
+    explicit Bridge(bool on) : on_(on) {
+        if (!on_) return;
+        QAccessible::installUpdateHandler(ask_as_a_bridge);
+        QAccessible::setActive(true);
+    }
+    Bridge(const Bridge&) = delete;
+    ~Bridge() {
+        if (!on_) return;
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+
+private:
+    bool on_;
+};
+
+// In each list a page down and a search, and the forms of the record found and of a new one, each left with Esc.
+void round_of_work(test::Screen& screen) {
+    for (const Procedure& list : {Procedure(GENLST), Procedure(CUSLST)}) {
+        screen.open(list);
+        screen.keys("PgDown");
+        screen.type("1");
+        screen.keys("Return, Esc, Insert, Esc, Esc");
+    }
+}
+
+// Against the heap after a few rounds, in which the data set's cache, the fonts and the style's drawings are made:
+// they were made by the fortieth, and the heap stayed as it then was to the six hundredth.
+void day_of_work(benchmark::State& state, bool bridge_on) {
+    const Office office(fs::current_path());
+    office.enter();
+    test::Screen screen;
+    // As at a start of the program, the style has drawn nothing yet.
+    QPixmapCache::clear();
+    const Bridge bridge(bridge_on);
+    for (int round = 0; round < few_rounds; ++round) round_of_work(screen);
+    const double after_a_few = heap_bytes();
+    int rounds = few_rounds;
+    for ([[maybe_unused]] const auto turn : state) round_of_work(screen), ++rounds;
+    const double after_many = heap_bytes();
+    state.counters["rounds"] = rounds;
+    state.counters["heap MiB"] = after_many / (1 << 20);
+    state.counters["added KiB"] = (after_many - after_a_few) / 1024;
+    note_ratio(std::string("a day's work: heap after all rounds of lists and forms, ") +
+                   (bridge_on ? "with" : "without") + " a screen reader's bridge, against after " +
+                   std::to_string(few_rounds),
+               after_many / after_a_few, 1.02);
+}
+
+BENCHMARK_CAPTURE(day_of_work, without_bridge, false)->Iterations(400);
+BENCHMARK_CAPTURE(day_of_work, with_bridge, true)->Iterations(400);
+
+}  // namespace
+}  // namespace zam::bench
