@@ -4,9 +4,8 @@
 // the allocator keeps for later.
 #include <malloc.h>
 
-#include <QAccessible>
 #include <QPixmapCache>
-#include <cstdio>
+#include <optional>
 
 #include "benchmarks/data_sets.h"
 #include "benchmarks/ratio.h"
@@ -38,37 +37,6 @@ double heap_bytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
-// What a screen reader's bridge asks about whatever the program says has changed.
-void ask_as_a_bridge(QAccessibleEvent* event) {
-    QAccessibleInterface* about = event->accessibleInterface();
-    if (!about || !about->isValid()) return;
-    (void)QAccessible::uniqueId(about);
-    (void)about->text(QAccessible::Name);
-    (void)about->text(QAccessible::Description);
-    (void)about->state();
-    for (int child = 0; child < about->childCount(); ++child) {
-        if (QAccessibleInterface* inside = about->child(child)) (void)QAccessible::uniqueId(inside);
-    }
-}
-
-class Bridge {
-public:
-    explicit Bridge(bool on) : on_(on) {
-        if (!on_) return;
-        QAccessible::installUpdateHandler(ask_as_a_bridge);
-        QAccessible::setActive(true);
-    }
-    Bridge(const Bridge&) = delete;
-    ~Bridge() {
-        if (!on_) return;
-        QAccessible::setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    }
-
-private:
-    bool on_;
-};
-
 // In each list a page down and a search, and the forms of the record found and of a new one, each left with Esc.
 void round_of_work(test::Screen& screen) {
     for (const Procedure& list : {Procedure(GENLST), Procedure(CUSLST)}) {
@@ -87,7 +55,8 @@ void day_of_work(benchmark::State& state, bool bridge_on) {
     test::Screen screen;
     // As at a start of the program, the style has drawn nothing yet.
     QPixmapCache::clear();
-    const Bridge bridge(bridge_on);
+    const std::optional<test::ScreenReader> reader =
+        bridge_on ? std::make_optional<test::ScreenReader>() : std::nullopt;
     for (int round = 0; round < few_rounds; ++round) round_of_work(screen);
     const double after_a_few = heap_bytes();
     int rounds = few_rounds;

@@ -1,11 +1,11 @@
 // Windows that come and go leave nothing behind: no widgets, no objects, and nothing that the style would keep
 // drawings of, with or without a screen reader's bridge asking about them.
-#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionTitleBar>
+#include <optional>
 #include <set>
 
 #include "tests/kinds/shop.h"
@@ -72,21 +72,10 @@ int live_objects() {
     return static_cast<int>(count);
 }
 
-// What a screen reader's bridge asks about whatever the program says has changed.
-void ask_as_a_bridge(QAccessibleEvent* event) {
-    QAccessibleInterface* about = event->accessibleInterface();
-    if (!about || !about->isValid()) return;
-    (void)QAccessible::uniqueId(about);
-    (void)about->text(QAccessible::Name);
-    for (int child = 0; child < about->childCount(); ++child) {
-        if (QAccessibleInterface* inside = about->child(child)) (void)QAccessible::uniqueId(inside);
-    }
-}
-
 TEST_F(Memory, AListAndItsFormsOpenedAgainAndAgainHoldNoMoreThanOnce) {
     stock_up(200);
     for (const bool bridge : {false, true}) {
-        if (bridge) QAccessible::installUpdateHandler(ask_as_a_bridge), QAccessible::setActive(true);
+        const std::optional<ScreenReader> reader = bridge ? std::make_optional<ScreenReader>() : std::nullopt;
         const auto round = [&] {
             open_list();
             keys("PgDown, Return");
@@ -101,7 +90,6 @@ TEST_F(Memory, AListAndItsFormsOpenedAgainAndAgainHoldNoMoreThanOnce) {
         EXPECT_EQ(QApplication::allWidgets().size(), widgets) << "bridge " << bridge;
         EXPECT_EQ(live_objects(), objects) << "bridge " << bridge;
         EXPECT_THAT(new_since(drawn_with), IsEmpty()) << "bridge " << bridge;
-        if (bridge) QAccessible::setActive(false), QAccessible::installUpdateHandler(nullptr);
     }
 }
 
