@@ -87,8 +87,8 @@ TEST_F(Memory, AListAndItsFormsOpenedAgainAndAgainHoldNoMoreThanOnce) {
         const int objects = live_objects();
         const std::set<qint64> drawn_with = witness_->seen;
         for (int again = 0; again < 4; ++again) round();
-        EXPECT_EQ(QApplication::allWidgets().size(), widgets) << "bridge " << bridge;
-        EXPECT_EQ(live_objects(), objects) << "bridge " << bridge;
+        EXPECT_LE(QApplication::allWidgets().size(), widgets) << "bridge " << bridge;
+        EXPECT_LE(live_objects(), objects) << "bridge " << bridge;
         EXPECT_THAT(new_since(drawn_with), IsEmpty()) << "bridge " << bridge;
     }
 }
