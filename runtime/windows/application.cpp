@@ -75,6 +75,38 @@ struct Style : QProxyStyle {
         }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
+
+    // An arrow's drawing is kept under its colour and under the identity of its palette, and a highlighted menu item
+    // has its arrow drawn in a palette made afresh at each paint: each would be kept again. Drawn in one palette for
+    // each colour, an arrow is kept once.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (!option || element < PE_IndicatorArrowDown || element > PE_IndicatorArrowUp) {
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+        QStyleOption plain(*option);
+        plain.type = QStyleOption::SO_Default;
+        const QRgb color = option->palette.windowText().color().rgba();
+        auto [kept, made] = arrow_palettes_.try_emplace(color, QApplication::palette());
+        if (made) kept->second.setColor(QPalette::WindowText, QColor::fromRgba(color));
+        plain.palette = kept->second;
+        QProxyStyle::drawPrimitive(element, &plain, painter, widget);
+    }
+
+    // A window that waits for another is disabled, and must stay readable: the user may be copying from it. Said
+    // here, the palette stays the one that every widget shares; set on the application, it would be copied afresh
+    // into each new widget, and the style's cache of drawn pieces, keyed by palette, would fill with pieces of
+    // windows long closed.
+    void polish(QPalette& palette) override {
+        QProxyStyle::polish(palette);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(QPalette::Disabled, role, QColor(0x8C8C8C));
+        }
+    }
+    using QProxyStyle::polish;
+
+private:
+    mutable std::map<QRgb, QPalette> arrow_palettes_;
 };
 
 bool is_input(const QEvent& event) { return event.isInputEvent() || event.type() == QEvent::Shortcut; }
@@ -124,12 +156,9 @@ Application::Application(int& argc, char** argv) {
     }
     QApplication::setStyle(new Style);
     QApplication::setFont(font_for({}));
-    // A window that waits for another is disabled, and must stay readable: the user may be copying from it.
-    QPalette palette = QApplication::palette();
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Disabled, role, QColor(0x8C8C8C));
-    }
-    QApplication::setPalette(palette);
+    // Until the program names its icon, the one that a child window would draw for itself; made here once, as each
+    // window would make its own, whose drawings the style's cache would then keep.
+    QApplication::setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton));
     name_drop_lists_by_their_prompts();
     QApplication::setQuitOnLastWindowClosed(false);
     scheduler::hear_the_outside();

@@ -1,6 +1,7 @@
 #include "tests/screen/screen.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -171,12 +172,32 @@ Screen::~Screen() {
     settle();
 }
 
+namespace {
+
+int readers = 0;
+
+// As a screen reader reads a window through the bridge: every object in it, its name, its state and its children.
+void read_aloud(QAccessibleInterface* object, int depth) {
+    if (!object || !object->isValid() || depth > 30) return;
+    (void)QAccessible::uniqueId(object);
+    (void)object->text(QAccessible::Name);
+    (void)object->text(QAccessible::Description);
+    (void)object->state();
+    for (int child = 0; child < object->childCount(); ++child) read_aloud(object->child(child), depth + 1);
+}
+
+}  // namespace
+
 void Screen::settle() {
     // What Qt does in one round may queue something for the next.
     for (int quiet_rounds = 0; quiet_rounds < 3;) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         quiet_rounds = rt_idle() ? quiet_rounds + 1 : 0;
+    }
+    if (readers == 0) return;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) read_aloud(QAccessible::queryAccessibleInterface(window), 0);
     }
 }
 
@@ -432,5 +453,8 @@ std::vector<Screen::PrintedWord> Screen::saved_report_words() {
     }
     return words;
 }
+
+ScreenReader::ScreenReader() { ++readers; }
+ScreenReader::~ScreenReader() { --readers; }
 
 }  // namespace zam::test

@@ -110,6 +110,16 @@ private:
     bool framed_ = false;
 };
 
+// While it exists, every action ends with the windows read as a screen reader reads them through its bridge: every
+// object in them, its name, its state and its children. (Offscreen there is no bridge that the program would tell of
+// its changes.)
+class ScreenReader {
+public:
+    ScreenReader();
+    ScreenReader(const ScreenReader&) = delete;
+    ~ScreenReader();
+};
+
 // The fixture of tests that work windows.
 class AtTheScreen : public testing::Test, public Screen {
 protected:
