@@ -33,9 +33,27 @@ else()
     add_link_options(LINKER:--no-undefined)
 endif()
 
-# zam_library(NAME link...): a shared library of every source below the current folder. Its code is also there as
-# NAME_objects, for tests of what the library does not export.
+# The layers are linked into one file, libZAM.so, which the program names after Qt's and the C libraries. Every symbol
+# that Qt, its plugins or SQLite look up while the program starts is then looked for in one file of ours before it is
+# found, and not in one for each layer; and a start opens fewer files.
+add_library(ZAM SHARED)
+install(TARGETS ZAM LIBRARY DESTINATION ${ZAM_LIBRARY_FOLDER})
+
+# zam_library(NAME layer...): a layer of every source below the current folder, in libZAM.so, on the layers below it.
+# Linking NAME links that file; the layer's code is also there as NAME_objects, for tests of what it does not export.
 function(zam_library name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_library(${name}_objects OBJECT ${sources})
+    list(TRANSFORM ARGN APPEND _objects OUTPUT_VARIABLE below)
+    target_link_libraries(${name}_objects PUBLIC ${below})
+    target_link_libraries(ZAM PRIVATE ${name}_objects)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ZAM)
+endfunction()
+
+# zam_own_library(NAME link...): a shared library of its own, of every source below the current folder, for a library
+# that another of its name may replace.
+function(zam_own_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_library(${name}_objects OBJECT ${sources})
     target_link_libraries(${name}_objects PUBLIC ${ARGN})
