@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <map>
 
 #include "shell/work_areas.h"
@@ -60,6 +61,16 @@ QMdiSubWindow& window_titled(const QString& title) {
     throw std::runtime_error("no window " + title.toStdString());
 }
 
+// How many items the menu of that title holds; -1 if there is no such menu.
+qsizetype items_in(const std::string& title) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && unmarked(menu->title().toStdString()) == title) {
+            return menu->actions().size();
+        }
+    }
+    return -1;
+}
+
 class Menu : public Program {
 protected:
     Menu() { start_program(); }
@@ -117,6 +128,18 @@ TEST_F(Menu, TheBarWaitsForNotAvailableButNotForOtherWindows) {
     press("Cancel");
     EXPECT_TRUE(enabled("Quit"));
     EXPECT_EQ(title(), "Not Installed");
+}
+
+TEST_F(Menu, AMenuWithinAMenuIsFilledWhenItIsFirstOpenedAndThenWorksByKeys) {
+    EXPECT_EQ(items_in("G/L Menu"), 0);
+    EXPECT_EQ(items_in("Help"), 5);
+    keys("Alt+F, G, P");
+    EXPECT_EQ(close_window(), "Profit Centers");
+    EXPECT_EQ(items_in("G/L Menu"), 13);
+    EXPECT_EQ(items_in("A/R Menu"), 0);
+    keys("Alt+F, G, A");
+    EXPECT_EQ(close_window(), "G/L Accounts");
+    EXPECT_EQ(items_in("G/L Menu"), 13);
 }
 
 TEST_F(Menu, TheBarClosesAndStartsAgainOnItsFirstGroup) {
