@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <map>
 
 #include "shell/work_areas.h"
@@ -59,6 +61,19 @@ QMdiSubWindow& window_titled(const QString& title) {
         }
     }
     throw std::runtime_error("no window " + title.toStdString());
+}
+
+// The accessible names of the buttons that the bar has made, shown or not.
+Texts bar_buttons() {
+    Texts names;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* dock = qobject_cast<QDockWidget*>(widget)) {
+            for (const QPushButton* button : dock->findChildren<QPushButton*>()) {
+                names.push_back(button->accessibleName().toStdString());
+            }
+        }
+    }
+    return names;
 }
 
 // How many items the menu of that title holds; -1 if there is no such menu.
@@ -140,6 +155,20 @@ TEST_F(Menu, AMenuWithinAMenuIsFilledWhenItIsFirstOpenedAndThenWorksByKeys) {
     keys("Alt+F, G, A");
     EXPECT_EQ(close_window(), "G/L Accounts");
     EXPECT_EQ(items_in("G/L Menu"), 13);
+}
+
+TEST_F(Menu, TheBarMakesTheButtonsOfAGroupOnlyWhenItIsFirstShown) {
+    EXPECT_EQ(bar_buttons().size(), 20);
+    EXPECT_THAT(bar_buttons(), Contains("Scheduling"));
+    EXPECT_THAT(bar_buttons(), testing::Not(Contains("Liability Checks")));
+    press("Payroll");
+    EXPECT_EQ(bar_buttons().size(), 30);
+    EXPECT_THAT(bar_buttons(), Contains("Liability Checks"));
+    press("Daily Work");
+    press("Payroll");
+    EXPECT_EQ(bar_buttons().size(), 30);
+    press("Employees");
+    EXPECT_EQ(close_window(), "Employees");
 }
 
 TEST_F(Menu, TheBarClosesAndStartsAgainOnItsFirstGroup) {
