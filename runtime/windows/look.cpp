@@ -8,10 +8,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTemporaryFile>
 #include <array>
+#include <filesystem>
 
 #include "runtime/qt_text.h"
 
@@ -87,15 +88,20 @@ private:
         return image;
     }
 
-    // Written whole or not at all, as two starts may draw the same icon at once. A cache that cannot be written
-    // only costs the next start the drawing.
+    // Written whole or not at all, as two starts may draw the same icon at once: under a name of its own, which then
+    // takes the place of any other. It is not forced to the disk, which cost each start that drew icons a wait for
+    // every one of them: a copy lost with a crash is only drawn again. A cache that cannot be written only costs the
+    // next start the drawing. Its files are the user's alone.
     static void keep(const QImage& image, const QString& path) {
         if (!QDir().mkpath(cache_folder())) return;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) return;
-        if (file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes()) {
-            file.commit();
-        }
+        QTemporaryFile file(path + ".XXXXXX");
+        if (!file.open()) return;
+        const auto size = image.sizeInBytes();
+        if (file.write(reinterpret_cast<const char*>(image.constBits()), size) != size || !file.flush()) return;
+        std::error_code failed;
+        std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
+                                failed);
+        if (!failed) file.setAutoRemove(false);
     }
 
     Icon icon_;
