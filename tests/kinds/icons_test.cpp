@@ -42,7 +42,7 @@ class Icons : public AtTheScreen {};
 TEST_F(Icons, AreKeptForTheUserAloneWithoutWaitingForTheDisk) {
     // A colour of this run's own, whose drawing no other run keeps now.
     const Icon icon{"bank", static_cast<unsigned>(getpid()) & 0xFFFFFF};
-    char color[8];
+    char color[16];
     std::snprintf(color, sizeof color, "-%06x-", icon.color);
     const fs::path folder = fs::path(std::getenv("XDG_CACHE_HOME")) / "zam" / "icons";
     const auto kept = [&] {
