@@ -72,7 +72,8 @@ Panel::Panel(const WindowDeclaration& declaration, PanelListener& listener)
     : listener_(&listener),
       zone_text_(declaration.status_zone),
       gap_(pixels(declaration.kind == WindowKind::bar ? 0 : 3)),
-      closes_on_escape_(declaration.kind == WindowKind::child) {
+      closes_on_escape_(declaration.kind == WindowKind::child),
+      in_bar_(declaration.kind == WindowKind::bar) {
     const int edge = pixels(declaration.kind == WindowKind::bar ? 1 : margin);
     QSize needed = build(declaration.controls, this, nullptr, {}) + QSize(edge, edge);
     QSize stated(pixels(declaration.place.width), pixels(declaration.place.height));
@@ -102,6 +103,8 @@ View& Panel::add_view(const ControlTraits& traits, QWidget* parent, const View* 
     const auto at = std::ranges::upper_bound(ranks_, rank) - ranks_.begin();
     ranks_.insert(ranks_.begin() + at, rank);
     View& view = **views_.insert(views_.begin() + at, make_view(traits, parent, *listener_));
+    // A click in the bar leaves the focus with the window in which the user is working.
+    if (in_bar_ && traits.kind == Kind::button) view.widget->setFocusPolicy(Qt::TabFocus);
     view.leader = leader;
     view.prompt = prompt;
     if (prompt) prompt->setBuddy(view.focus_widgets().value(0, view.widget));

@@ -84,6 +84,7 @@ private:
     QLabel* zone_ = nullptr;
     int gap_;
     bool closes_on_escape_;
+    bool in_bar_;
 };
 
 }  // namespace zam

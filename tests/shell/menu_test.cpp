@@ -63,13 +63,15 @@ QMdiSubWindow& window_titled(const QString& title) {
     throw std::runtime_error("no window " + title.toStdString());
 }
 
-// The accessible names of the buttons that the bar has made, shown or not.
+// The accessible names of the buttons that the bar has made, shown or not. None of them takes the focus from the
+// window in which the user is working.
 Texts bar_buttons() {
     Texts names;
     for (QWidget* widget : QApplication::allWidgets()) {
         if (auto* dock = qobject_cast<QDockWidget*>(widget)) {
             for (const QPushButton* button : dock->findChildren<QPushButton*>()) {
                 names.push_back(button->accessibleName().toStdString());
+                EXPECT_EQ(button->focusPolicy(), Qt::TabFocus) << names.back();
             }
         }
     }
