@@ -1,5 +1,9 @@
 #include "runtime/windows/look.h"
 
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -79,13 +83,17 @@ private:
         return folder;
     }
 
-    // Kept as bare pixels, which read back far faster than any image format.
+    // Kept as bare pixels, which read back far faster than any image format: in one read, which asks for a byte more
+    // than the drawing has, so that a file of another size tells itself.
     static QImage kept(const QString& path, const QSize& size) {
-        QFile file(path);
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        if (!file.open(QIODevice::ReadOnly) || file.size() != image.sizeInBytes()) return {};
-        if (file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes()) return {};
-        return image;
+        const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) return {};
+        char beyond = 0;
+        std::array<iovec, 2> parts = {{{image.bits(), static_cast<std::size_t>(image.sizeInBytes())}, {&beyond, 1}}};
+        const auto read = ::readv(file, parts.data(), parts.size());
+        ::close(file);
+        return read == image.sizeInBytes() ? image : QImage();
     }
 
     // Written whole or not at all, as two starts may draw the same icon at once: under a name of its own, which then

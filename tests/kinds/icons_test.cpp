@@ -2,10 +2,11 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <QPixmapCache>
 #include <cstdio>
-
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <set>
 
@@ -67,10 +68,16 @@ TEST_F(Icons, AreKeptForTheUserAloneWithoutWaitingForTheDisk) {
     ASSERT_EQ(drawn.size(), 1) << "the drawing was kept";
     EXPECT_THAT(drawn.begin()->filename().string(), testing::StartsWith("bank-"));
     EXPECT_EQ(forced_writes - forced_before, 0);
-    for (const fs::path& file : drawn) {
-        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
-            << file;
-    }
+    const fs::path& file = *drawn.begin();
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    // A kept drawing of another size than the icon's is no drawing of it: it is drawn again, and kept anew.
+    const auto size = fs::file_size(file);
+    std::ofstream(file, std::ios::app) << 'x';
+    QPixmapCache::clear();
+    save_picture(picture.string());
+    fs::remove(picture);
+    EXPECT_EQ(fs::file_size(file), size);
 }
 
 }  // namespace
