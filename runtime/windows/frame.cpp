@@ -84,9 +84,9 @@ void Frame::add_items(QWidget* menu, const std::vector<MenuItem>& items) {
         auto* submenu = new Menu(qt(item.text), menu);
         submenu->menuAction()->setStatusTip(qt(item.hint));
         menu->addAction(submenu->menuAction());
-        // A menu within a menu is filled when it is first about to show, as most are never opened in a day's work and
-        // the frame then opens faster. One that holds an item with a key is filled now, for the key to work at once.
-        if (qobject_cast<QMenu*>(menu) && !holds_a_key(item.items)) {
+        // A menu is filled when it is first about to show, as most are never opened in a day's work and the frame
+        // then opens faster. One that holds an item with a key is filled now, for the key to work at once.
+        if (!holds_a_key(item.items)) {
             connect(
                 submenu, &QMenu::aboutToShow, this, [this, submenu, &item] { add_items(submenu, item.items); },
                 Qt::SingleShotConnection);

@@ -147,13 +147,15 @@ TEST_F(Menu, TheBarWaitsForNotAvailableButNotForOtherWindows) {
     EXPECT_EQ(title(), "Not Installed");
 }
 
-TEST_F(Menu, AMenuWithinAMenuIsFilledWhenItIsFirstOpenedAndThenWorksByKeys) {
-    EXPECT_EQ(items_in("G/L Menu"), 0);
-    EXPECT_EQ(items_in("Help"), 5);
+TEST_F(Menu, AMenuIsFilledWhenItIsFirstOpenedAndThenWorksByKeys) {
+    EXPECT_EQ(items_in("File"), 0);
+    EXPECT_EQ(items_in("G/L Menu"), -1);
+    EXPECT_EQ(items_in("Help"), 5) << "for its key";
     keys("Alt+F, G, P");
     EXPECT_EQ(close_window(), "Profit Centers");
     EXPECT_EQ(items_in("G/L Menu"), 13);
     EXPECT_EQ(items_in("A/R Menu"), 0);
+    EXPECT_EQ(items_in("Edit"), 0);
     keys("Alt+F, G, A");
     EXPECT_EQ(close_window(), "G/L Accounts");
     EXPECT_EQ(items_in("G/L Menu"), 13);
