@@ -10,10 +10,12 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# Installed, the program finds its libraries in a folder of their own, wherever the prefix is moved.
+# Installed, the program finds its libraries in a folder of their own, wherever the prefix is moved. Each folder named
+# is searched for every library that the file names, Qt's and the C library's too, before the system's: so a program
+# names only that folder, and a library of ours only its own.
 set(ZAM_LIBRARY_FOLDER ${CMAKE_INSTALL_LIBDIR}/zam)
 file(RELATIVE_PATH libraries_from_program /${CMAKE_INSTALL_BINDIR} /${ZAM_LIBRARY_FOLDER})
-set(CMAKE_INSTALL_RPATH $ORIGIN $ORIGIN/${libraries_from_program})
+set(CMAKE_INSTALL_RPATH $ORIGIN/${libraries_from_program})
 # The build tree is laid out as an installed program is, and finds its libraries by the same path. A path of the
 # build's own would be padded to the installed one's length, and each empty entry of it is the current folder: every
 # library not among ours would be looked for there first, in whatever folder the program was started from.
@@ -25,6 +27,8 @@ include_directories(${PROJECT_SOURCE_DIR})
 # Declarations name only the fields in which they differ from the defaults. The presets make warnings errors.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
+add_compile_options(-fPIC)
+add_link_options(LINKER:-z,nocopyreloc,-z,text)
 
 if(ZAM_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -33,13 +37,38 @@ else()
     add_link_options(LINKER:--no-undefined)
 endif()
 
-# zam_library(NAME link...): a shared library of every source below the current folder. Its code is also there as
-# NAME_objects, for tests of what the library does not export.
+# The layers are linked into one file, libZAM.so, which the program names after Qt's and the C libraries. Every symbol
+# that Qt, its plugins or SQLite look up while the program starts is then looked for in one file of ours before it is
+# found, and not in one for each layer; and a start opens fewer files.
+add_library(ZAM SHARED)
+set_target_properties(ZAM PROPERTIES INSTALL_RPATH "")
+install(TARGETS ZAM LIBRARY DESTINATION ${ZAM_LIBRARY_FOLDER})
+# A layer's use of what another exports, such as the fields of the data files, is bound when the library is linked:
+# else the start looks each one up in every file before ours, a thousand times. A program must then reach that data
+# where the library keeps it, never through a copy of its own: so all code is compiled as a library's is, and the
+# link of a program that would copy any fails.
+target_link_options(ZAM PRIVATE LINKER:-Bsymbolic)
+
+# zam_library(NAME layer...): a layer of every source below the current folder, in libZAM.so, on the layers below it.
+# Linking NAME links that file; the layer's code is also there as NAME_objects, for tests of what it does not export.
 function(zam_library name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_library(${name}_objects OBJECT ${sources})
+    list(TRANSFORM ARGN APPEND _objects OUTPUT_VARIABLE below)
+    target_link_libraries(${name}_objects PUBLIC ${below})
+    target_link_libraries(ZAM PRIVATE ${name}_objects)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ZAM)
+endfunction()
+
+# zam_own_library(NAME link...): a shared library of its own, of every source below the current folder, for a library
+# that another of its name may replace.
+function(zam_own_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_library(${name}_objects OBJECT ${sources})
     target_link_libraries(${name}_objects PUBLIC ${ARGN})
     add_library(${name} SHARED)
+    set_target_properties(${name} PROPERTIES INSTALL_RPATH $ORIGIN)
     target_link_libraries(${name} PRIVATE ${name}_objects PUBLIC ${ARGN})
     install(TARGETS ${name} LIBRARY DESTINATION ${ZAM_LIBRARY_FOLDER})
 endfunction()

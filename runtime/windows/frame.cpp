@@ -32,6 +32,11 @@ void edit(const QMdiSubWindow* window, const char* command) {
     }
 }
 
+bool holds_a_key(const std::vector<MenuItem>& items) {
+    return std::ranges::any_of(
+        items, [](const MenuItem& item) { return item.key != KeyCode::none || holds_a_key(item.items); });
+}
+
 }  // namespace
 
 Frame::Frame(const std::vector<MenuItem>& menu, Listener& listener) : listener_(&listener), area_(new QMdiArea(this)) {
@@ -79,7 +84,15 @@ void Frame::add_items(QWidget* menu, const std::vector<MenuItem>& items) {
         auto* submenu = new Menu(qt(item.text), menu);
         submenu->menuAction()->setStatusTip(qt(item.hint));
         menu->addAction(submenu->menuAction());
-        add_items(submenu, item.items);
+        // A menu is filled when it is first about to show, as most are never opened in a day's work and the frame
+        // then opens faster. One that holds an item with a key is filled now, for the key to work at once.
+        if (!holds_a_key(item.items)) {
+            connect(
+                submenu, &QMenu::aboutToShow, this, [this, submenu, &item] { add_items(submenu, item.items); },
+                Qt::SingleShotConnection);
+        } else {
+            add_items(submenu, item.items);
+        }
         // Another thread may have changed what a check mark stands for.
         connect(submenu, &QMenu::aboutToShow, this, [this] { display(); });
         if (item.standard == StandardAction::window_list) {

@@ -1,6 +1,5 @@
 #include "runtime/windows/host.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
@@ -276,8 +275,6 @@ public:
         connect(holder->verticalScrollBar(), &QScrollBar::rangeChanged, panel, [=](int, int hidden) {
             holder->setFixedWidth(panel->width() + (hidden > 0 ? holder->verticalScrollBar()->sizeHint().width() : 0));
         });
-        // A click leaves the focus with the window in which the user is working.
-        for (QWidget* button : panel->findChildren<QAbstractButton*>()) button->setFocusPolicy(Qt::TabFocus);
         widget_->setWidget(holder);
         widget_->setFeatures(QDockWidget::DockWidgetClosable);
         Frame::instance()->dock(widget_.get());

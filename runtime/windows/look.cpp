@@ -1,5 +1,9 @@
 #include "runtime/windows/look.h"
 
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,10 +12,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTemporaryFile>
 #include <array>
+#include <filesystem>
 
 #include "runtime/qt_text.h"
 
@@ -78,24 +83,33 @@ private:
         return folder;
     }
 
-    // Kept as bare pixels, which read back far faster than any image format.
+    // Kept as bare pixels, which read back far faster than any image format: in one read, which asks for a byte more
+    // than the drawing has, so that a file of another size tells itself.
     static QImage kept(const QString& path, const QSize& size) {
-        QFile file(path);
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        if (!file.open(QIODevice::ReadOnly) || file.size() != image.sizeInBytes()) return {};
-        if (file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes()) return {};
-        return image;
+        const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) return {};
+        char beyond = 0;
+        std::array<iovec, 2> parts = {{{image.bits(), static_cast<std::size_t>(image.sizeInBytes())}, {&beyond, 1}}};
+        const auto read = ::readv(file, parts.data(), parts.size());
+        ::close(file);
+        return read == image.sizeInBytes() ? image : QImage();
     }
 
-    // Written whole or not at all, as two starts may draw the same icon at once. A cache that cannot be written
-    // only costs the next start the drawing.
+    // Written whole or not at all, as two starts may draw the same icon at once: under a name of its own, which then
+    // takes the place of any other. It is not forced to the disk, which cost each start that drew icons a wait for
+    // every one of them: a copy lost with a crash is only drawn again. A cache that cannot be written only costs the
+    // next start the drawing. Its files are the user's alone.
     static void keep(const QImage& image, const QString& path) {
         if (!QDir().mkpath(cache_folder())) return;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) return;
-        if (file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes()) {
-            file.commit();
-        }
+        QTemporaryFile file(path + ".XXXXXX");
+        if (!file.open()) return;
+        const auto size = image.sizeInBytes();
+        if (file.write(reinterpret_cast<const char*>(image.constBits()), size) != size || !file.flush()) return;
+        std::error_code failed;
+        std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
+                                failed);
+        if (!failed) file.setAutoRemove(false);
     }
 
     Icon icon_;

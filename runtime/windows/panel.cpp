@@ -16,9 +16,32 @@ using Kind = ControlTraits::Kind;
 constexpr int widest_at_first = 540;
 constexpr int room_for_complaints = 140;
 
-bool holds(const View& view, Condition ControlTraits::*condition) {
-    const Condition& own = view.traits.*condition;
-    return (!own || own()) && (!view.leader || holds(*view.leader, condition));
+bool holds(const ControlTraits& traits, const View* leader, Condition ControlTraits::*condition);
+
+bool holds(const View& view, Condition ControlTraits::*condition) { return holds(view.traits, view.leader, condition); }
+
+bool holds(const ControlTraits& traits, const View* leader, Condition ControlTraits::*condition) {
+    const Condition& own = traits.*condition;
+    return (!own || own()) && (!leader || holds(*leader, condition));
+}
+
+bool is_icon_button(const ControlTraits& traits) {
+    return traits.kind == Kind::button && !traits.icon.name.empty() && traits.text.empty();
+}
+
+// An icon button that is hidden at first and lies just where one that is made lies, as those of the groups of a button
+// bar that are not shown do, is made only when it is first shown: its window then opens with fewer widgets to make, to
+// lay out and to hide. A screen reader meets it, under the same name, once it can be seen. Returns the index of the one
+// that is made, or -1.
+int twin_of(const ControlTraits& traits, const std::vector<std::vector<View*>>& made) {
+    if (!is_icon_button(traits) || traits.prompt || !traits.followers.empty() || traits.on_refresh) return -1;
+    if (!traits.visible_if || traits.visible_if()) return -1;
+    const auto twin = std::ranges::find_if(made, [&](const std::vector<View*>& strip) {
+        const ControlTraits& other = strip.front()->traits;
+        return is_icon_button(other) && other.x == traits.x && other.y == traits.y && other.width == traits.width &&
+               other.height == traits.height && strip.size() == 1;
+    });
+    return twin == made.end() ? -1 : static_cast<int>(twin - made.begin());
 }
 
 // What a screen reader calls it.
@@ -49,7 +72,8 @@ Panel::Panel(const WindowDeclaration& declaration, PanelListener& listener)
     : listener_(&listener),
       zone_text_(declaration.status_zone),
       gap_(pixels(declaration.kind == WindowKind::bar ? 0 : 3)),
-      closes_on_escape_(declaration.kind == WindowKind::child) {
+      closes_on_escape_(declaration.kind == WindowKind::child),
+      in_bar_(declaration.kind == WindowKind::bar) {
     const int edge = pixels(declaration.kind == WindowKind::bar ? 1 : margin);
     QSize needed = build(declaration.controls, this, nullptr, {}) + QSize(edge, edge);
     QSize stated(pixels(declaration.place.width), pixels(declaration.place.height));
@@ -70,11 +94,17 @@ void Panel::detach() {
     listener_ = nullptr;
     focused_ = filler_ = nullptr;
     views_.clear();
+    ranks_.clear();
+    unmade_.clear();
 }
 
-View& Panel::add_view(const ControlTraits& traits, QWidget* parent, const View* leader) {
+View& Panel::add_view(const ControlTraits& traits, QWidget* parent, const View* leader, int rank) {
     QLabel* prompt = traits.prompt ? new QLabel(qt(*traits.prompt), parent) : nullptr;
-    View& view = *views_.emplace_back(make_view(traits, parent, *listener_));
+    const auto at = std::ranges::upper_bound(ranks_, rank) - ranks_.begin();
+    ranks_.insert(ranks_.begin() + at, rank);
+    View& view = **views_.insert(views_.begin() + at, make_view(traits, parent, *listener_));
+    // A click in the bar leaves the focus with the window in which the user is working.
+    if (in_bar_ && traits.kind == Kind::button) view.widget->setFocusPolicy(Qt::TabFocus);
     view.leader = leader;
     view.prompt = prompt;
     if (prompt) prompt->setBuddy(view.focus_widgets().value(0, view.widget));
@@ -98,13 +128,18 @@ QSize Panel::build(const Controls& controls, QWidget* parent, const View* leader
     const int follower_gap = pixels(2);
     std::vector<Strip> strips;
     std::vector<std::vector<View*>> members;
+    std::vector<std::pair<int, Unmade>> hidden;  // with the index of the strip whose place each takes
     for (const Control& control : controls) {
-        View& head = add_view(control.traits(), parent, leader);
+        if (const int twin = twin_of(control.traits(), members); twin >= 0) {
+            hidden.emplace_back(twin, Unmade{&control.traits(), parent, leader, next_rank_++, {}});
+            continue;
+        }
+        View& head = add_view(control.traits(), parent, leader, next_rank_++);
         Strip strip{
             {pixels(head.traits.x), pixels(head.traits.y)}, head.prompt ? prompt_width(head) : -1, head.needed_size()};
         members.push_back({&head});
         for_each_control(head.traits.followers, [&](const ControlTraits& traits) {
-            View& follower = add_view(traits, parent, &head);
+            View& follower = add_view(traits, parent, &head, next_rank_++);
             strip.size.rwidth() += follower_gap + prompt_width(follower) + follower.needed_size().width();
             members.back().push_back(&follower);
         });
@@ -124,7 +159,19 @@ QSize Panel::build(const Controls& controls, QWidget* parent, const View* leader
             at.rx() += view->widget->width() + follower_gap;
         }
     }
+    for (auto& [twin, control] : hidden) {
+        control.place = members[twin].front()->widget->geometry();
+        unmade_.push_back(control);
+    }
     return whole;
+}
+
+void Panel::make_shown_controls() {
+    std::erase_if(unmade_, [this](const Unmade& control) {
+        if (!holds(*control.traits, control.leader, &ControlTraits::visible_if)) return false;
+        add_view(*control.traits, control.parent, control.leader, control.rank).widget->setGeometry(control.place);
+        return true;
+    });
 }
 
 // A button's hint is also its tool tip, which is enough for a window of buttons.
@@ -182,6 +229,7 @@ bool Panel::usable(const View& view) {
 }
 
 void Panel::display() {
+    make_shown_controls();
     for (const auto& view : views_) {
         const bool visible = holds(*view, &ControlTraits::visible_if);
         const bool enabled = holds(*view, &ControlTraits::enabled_if);

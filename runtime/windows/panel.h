@@ -25,7 +25,7 @@ public:
     // The window has closed: from now on the panel is a dead picture that refers to nothing.
     void detach();
 
-    // In tab order.
+    // In tab order. Only those that have been made: see `twin_of`.
     const std::vector<std::unique_ptr<View>>& views() const { return views_; }
     View* find(const ControlName& name) const;
     // The control that has the focus, or had it last.
@@ -43,8 +43,10 @@ public:
     void show_complaint(const QString& text);
 
 private:
-    View& add_view(const ControlTraits& traits, QWidget* parent, const View* leader);
+    // At its place in the tab order, which is its `rank` among all the window's controls.
+    View& add_view(const ControlTraits& traits, QWidget* parent, const View* leader, int rank);
     QSize build(const Controls& controls, QWidget* parent, const View* leader, QPoint origin);
+    void make_shown_controls();
     bool needs_status_bar() const;
     QSize build_status_bar();
     bool takes_focus(const View& view) const;
@@ -63,6 +65,18 @@ private:
     PanelListener* listener_;
     std::function<std::string()> zone_text_;
     std::vector<std::unique_ptr<View>> views_;
+    std::vector<int> ranks_;  // of views_
+
+    // A control that is still to be made, when it is first shown.
+    struct Unmade {
+        const ControlTraits* traits;
+        QWidget* parent;
+        const View* leader;
+        int rank;
+        QRect place;
+    };
+    std::vector<Unmade> unmade_;
+    int next_rank_ = 0;
     View* focused_ = nullptr;
     View* filler_ = nullptr;
     QWidget* status_bar_ = nullptr;
@@ -70,6 +84,7 @@ private:
     QLabel* zone_ = nullptr;
     int gap_;
     bool closes_on_escape_;
+    bool in_bar_;
 };
 
 }  // namespace zam

@@ -43,6 +43,20 @@ TEST_F(Windows, TabGoesRoundInTheOrderOfDeclarationPastWhatCannotBeUsed) {
     EXPECT_TRUE(second.blank()) << "passing an option chooses nothing";
 }
 
+// An icon button hidden where another lies is made only once it is shown, at its place in the tab order.
+TEST_F(Windows, AButtonMadeWhenItIsFirstShownTakesItsPlaceInTheTabOrder) {
+    bool flipped = false;
+    const Icon icon{"bank"};
+    show({button("Flip", [&] { flipped = true; }).at(4, 4), noting("Next").at(40, 4),
+          icon_button("Before", icon, [] {}).size(24, 20).visible_if([&] { return !flipped; }).at(76, 4),
+          icon_button("After", icon, [] {}).size(24, 20).visible_if([&] { return flipped; }).at(76, 4),
+          noting("Last").at(112, 4)});
+    EXPECT_FALSE(visible("After"));
+    press("Flip");
+    EXPECT_FALSE(visible("Before"));
+    EXPECT_THAT(focus_after("Tab", 4), ElementsAre("Next", "After", "Last", "Flip"));
+}
+
 TEST_F(Windows, AMarkedLetterPressesOrSelectsAndASharedOneGoesRound) {
     show({noting("&Go").at(4, 4), entry("&Price", first, "s10").hint("Without tax").at(4, 20),
           noting("&Print").at(4, 36)});

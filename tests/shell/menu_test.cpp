@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QDockWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <map>
 
 #include "shell/work_areas.h"
@@ -60,6 +63,31 @@ QMdiSubWindow& window_titled(const QString& title) {
     throw std::runtime_error("no window " + title.toStdString());
 }
 
+// The accessible names of the buttons that the bar has made, shown or not. None of them takes the focus from the
+// window in which the user is working.
+Texts bar_buttons() {
+    Texts names;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* dock = qobject_cast<QDockWidget*>(widget)) {
+            for (const QPushButton* button : dock->findChildren<QPushButton*>()) {
+                names.push_back(button->accessibleName().toStdString());
+                EXPECT_EQ(button->focusPolicy(), Qt::TabFocus) << names.back();
+            }
+        }
+    }
+    return names;
+}
+
+// How many items the menu of that title holds; -1 if there is no such menu.
+qsizetype items_in(const std::string& title) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && unmarked(menu->title().toStdString()) == title) {
+            return menu->actions().size();
+        }
+    }
+    return -1;
+}
+
 class Menu : public Program {
 protected:
     Menu() { start_program(); }
@@ -117,6 +145,34 @@ TEST_F(Menu, TheBarWaitsForNotAvailableButNotForOtherWindows) {
     press("Cancel");
     EXPECT_TRUE(enabled("Quit"));
     EXPECT_EQ(title(), "Not Installed");
+}
+
+TEST_F(Menu, AMenuIsFilledWhenItIsFirstOpenedAndThenWorksByKeys) {
+    EXPECT_EQ(items_in("File"), 0);
+    EXPECT_EQ(items_in("G/L Menu"), -1);
+    EXPECT_EQ(items_in("Help"), 5) << "for its key";
+    keys("Alt+F, G, P");
+    EXPECT_EQ(close_window(), "Profit Centers");
+    EXPECT_EQ(items_in("G/L Menu"), 13);
+    EXPECT_EQ(items_in("A/R Menu"), 0);
+    EXPECT_EQ(items_in("Edit"), 0);
+    keys("Alt+F, G, A");
+    EXPECT_EQ(close_window(), "G/L Accounts");
+    EXPECT_EQ(items_in("G/L Menu"), 13);
+}
+
+TEST_F(Menu, TheBarMakesTheButtonsOfAGroupOnlyWhenItIsFirstShown) {
+    EXPECT_EQ(bar_buttons().size(), 20);
+    EXPECT_THAT(bar_buttons(), Contains("Scheduling"));
+    EXPECT_THAT(bar_buttons(), testing::Not(Contains("Liability Checks")));
+    press("Payroll");
+    EXPECT_EQ(bar_buttons().size(), 30);
+    EXPECT_THAT(bar_buttons(), Contains("Liability Checks"));
+    press("Daily Work");
+    press("Payroll");
+    EXPECT_EQ(bar_buttons().size(), 30);
+    press("Employees");
+    EXPECT_EQ(close_window(), "Employees");
 }
 
 TEST_F(Menu, TheBarClosesAndStartsAgainOnItsFirstGroup) {

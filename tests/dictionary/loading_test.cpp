@@ -36,13 +36,13 @@ std::vector<std::string> loaded_libraries() {
 }
 
 // A folder that is not named from the root is the one the program was started in, or one below it: a library that
-// anybody left there would be loaded in place of the system's. This program and the run time's library are built as
-// the real program and all of its libraries are.
+// anybody left there would be loaded in place of the system's. This program and the layers' library are built as the
+// real program and all of its libraries are.
 TEST(Loading, LibrariesAreLookedForOnlyInFoldersNamedFromTheRoot) {
     std::vector<std::pair<std::string, void*>> objects = {{"the program", dlopen(nullptr, RTLD_LAZY)}};
     for (const std::string& name : loaded_libraries())
         objects.emplace_back(name, dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD));
-    EXPECT_THAT(loaded_libraries(), testing::Contains(testing::EndsWith("/libZAMRT.so")));
+    EXPECT_THAT(loaded_libraries(), testing::Contains(testing::EndsWith("/libZAM.so")));
     for (const auto& [name, object] : objects) {
         ASSERT_NE(object, nullptr) << name;
         for (const std::string& folder : search_path(object)) {
