@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include "tests/kinds/shop.h"
@@ -46,16 +45,16 @@ TEST_F(Icons, AreKeptForTheUserAloneWithoutWaitingForTheDisk) {
     char color[16];
     std::snprintf(color, sizeof color, "-%06x-", icon.color);
     const fs::path folder = fs::path(std::getenv("XDG_CACHE_HOME")) / "zam" / "icons";
+    // Only this run's drawings: other test programs keep theirs in the same folder meanwhile.
     const auto kept = [&] {
         std::set<fs::path> files;
         if (!fs::exists(folder)) return files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) files.insert(entry.path());
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().find(color) != std::string::npos) files.insert(entry.path());
+        }
         return files;
     };
-    for (const fs::path& file : kept()) {
-        if (file.filename().string().find(color) != std::string::npos) fs::remove(file);
-    }
-    const std::set<fs::path> before = kept();
+    for (const fs::path& file : kept()) fs::remove(file);
     const int forced_before = forced_writes;
     open([&] { plain_window({.title = "Bank", .controls = {icon_button("Bank", icon, [] {}).size(24, 20)}}); });
     // Drawn as the window is painted.
@@ -63,8 +62,7 @@ TEST_F(Icons, AreKeptForTheUserAloneWithoutWaitingForTheDisk) {
     save_picture(picture.string());
     fs::remove(picture);
 
-    std::set<fs::path> drawn;
-    std::ranges::set_difference(kept(), before, std::inserter(drawn, drawn.end()));
+    const std::set<fs::path> drawn = kept();
     ASSERT_EQ(drawn.size(), 1) << "the drawing was kept";
     EXPECT_THAT(drawn.begin()->filename().string(), testing::StartsWith("bank-"));
     EXPECT_EQ(forced_writes - forced_before, 0);
