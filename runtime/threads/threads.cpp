@@ -230,10 +230,6 @@ void scheduler::run() {
         running = nullptr;
         if (thread->fiber.finished()) threads.erase(thread);
     }
-    // A widget shown while its window already stands asks to be painted by a posted event, which the event loop hands
-    // over only after it has painted the window for the desktop: all the program showed would be painted twice.
-    // Handed over now, those asks join the next paint.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void scheduler::wake() {
