@@ -61,10 +61,13 @@ void Frame::detach() {
 
 Frame* Frame::instance() { return open_frame; }
 
+void join_first_paint() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater); }
+
 void Frame::dock(QDockWidget* bar) {
     addDockWidget(Qt::LeftDockWidgetArea, bar);
     bar->show();
     layout()->activate();
+    join_first_paint();
 }
 
 void Frame::enable_menu(bool enabled) { menuBar()->setEnabled(enabled); }

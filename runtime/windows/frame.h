@@ -10,6 +10,11 @@
 
 namespace zam {
 
+// A widget shown while its window already stands asks to be painted by a posted event, which the event loop hands
+// over only after it has painted the window for the desktop: what the window showed at once would be painted twice.
+// Handed over at once, those asks join the window's first paint.
+void join_first_paint();
+
 class Frame : public QMainWindow {
 public:
     Frame(const std::vector<MenuItem>& menu, Listener& listener);

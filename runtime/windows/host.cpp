@@ -191,6 +191,7 @@ protected:
     void show_at(const Place& place, QSize size) {
         set_place(first_place(place, size, QGuiApplication::primaryScreen()->availableGeometry()));
         this->widget_->show();
+        join_first_paint();
         this->widget_->windowHandle()->installEventFilter(this);
     }
 

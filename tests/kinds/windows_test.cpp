@@ -4,7 +4,9 @@
 #include <QMdiArea>
 #include <QTableView>
 #include <QTest>
+#include <map>
 #include <random>
+#include <ranges>
 
 #include "tests/kinds/shop.h"
 
@@ -32,6 +34,29 @@ protected:
     String second{10};
     Texts pressed;
 };
+
+// How often each widget was painted.
+class Paints : public QObject {
+public:
+    Paints() { QCoreApplication::instance()->installEventFilter(this); }
+    ~Paints() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    int most() const { return std::ranges::max(counts_ | std::views::values); }
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++counts_[target];
+        return false;
+    }
+
+    std::map<QObject*, int> counts_{{nullptr, 0}};
+};
+
+TEST_F(Windows, WhatAFrameShowsAtItsFirstShowIsPaintedOnce) {
+    const Paints paints;
+    start([] { run_window("", {.kind = WindowKind::frame, .place = {0, 0, 640, 360}}); });
+    EXPECT_EQ(paints.most(), 1);
+}
 
 TEST_F(Windows, TabGoesRoundInTheOrderOfDeclarationPastWhatCannotBeUsed) {
     show({entry("Lower", first, "s10").then(noting("Beside")).at(4, 100),
