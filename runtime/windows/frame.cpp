@@ -88,7 +88,8 @@ void Frame::add_items(QWidget* menu, const std::vector<MenuItem>& items) {
         submenu->menuAction()->setStatusTip(qt(item.hint));
         menu->addAction(submenu->menuAction());
         // A menu is filled when it is first about to show, as most are never opened in a day's work and the frame
-        // then opens faster. One that holds an item with a key is filled now, for the key to work at once.
+        // then opens faster. One that holds an item with a key is filled now, for the key to work at once. The items
+        // are the window's declaration's, which the window keeps for as long as its frame lives.
         if (!holds_a_key(item.items)) {
             connect(
                 submenu, &QMenu::aboutToShow, this, [this, submenu, &item] { add_items(submenu, item.items); },
