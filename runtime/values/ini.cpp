@@ -108,6 +108,7 @@ std::string reason_of(int error) { return std::strerror(error); }
 void check_only_root_can_change(const Descriptor& step, const std::string& name, bool folder) {
     struct stat status {};
     if (fstat(step.number(), &status) != 0) throw Refusal{name + " cannot be read: " + reason_of(errno)};
+    if (S_ISLNK(status.st_mode)) throw Refusal{name + " is a link"};
     if (folder && !S_ISDIR(status.st_mode)) throw Refusal{name + " is not a folder"};
     if (!folder && !S_ISREG(status.st_mode)) throw Refusal{name + " is not a plain file"};
     if (status.st_uid != 0) throw Refusal{name + " does not belong to root"};
@@ -115,20 +116,24 @@ void check_only_root_can_change(const Descriptor& step, const std::string& name,
 }
 
 // Walks from the root one folder at a time, never through a link, and checks each step on what it opened, so that
-// nothing can be swapped in between the check and the read. Nothing if there is no such file.
+// nothing can be swapped in between the check and the read. A folder is only passed through, which needs no right to
+// list it; a link in its place is then opened as the link. Nothing if there is no such file.
 std::optional<Descriptor> open_root_file(const std::string& path) {
     if (!path.starts_with('/')) throw Refusal{path + " is not a full path"};
-    Descriptor step(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor step(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!step) throw Refusal{"/ cannot be read: " + reason_of(errno)};
+    std::vector<std::string> names;
+    for (auto part : path | std::views::split('/')) {
+        if (!part.empty()) names.emplace_back(part.begin(), part.end());
+    }
     std::string name;
-    auto names = path | std::views::split('/') | std::views::filter([](auto part) { return !part.empty(); });
-    for (auto part : names) {
+    for (const std::string& next : names) {
         check_only_root_can_change(step, name.empty() ? "/" : name, true);
-        const std::string next(part.begin(), part.end());
         name += '/' + next;
         if (next == "." || next == "..") throw Refusal{path + " is not a plain path"};
-        // Not blocking, so that a pipe in the file's place cannot hold up the start.
-        step = Descriptor(openat(step.number(), next.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        // The file itself is read. Not blocking, so that a pipe in its place cannot hold up the start.
+        const int way = &next == &names.back() ? O_RDONLY | O_NONBLOCK : O_PATH;
+        step = Descriptor(openat(step.number(), next.c_str(), way | O_NOFOLLOW | O_CLOEXEC));
         if (step) continue;
         if (errno == ENOENT) return std::nullopt;
         if (errno == ELOOP) throw Refusal{name + " is a link"};

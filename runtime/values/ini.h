@@ -39,7 +39,7 @@ struct SystemIniName {
 // Reads the system's settings from `path`, once, in place of what was read before: the program does so as it starts.
 // Without such a file, or with an empty path, there are none. A file that is there is taken whole or not at all: it
 // counts only if no ordinary user could have made it what it is (it and every folder above it belong to root and are
-// writable by nobody else, and no link lies on the way), if it can be read
+// writable by nobody else, and no link lies on the way; a folder is passed through, never listed), if it can be read
 // and is at most 64 KiB, and if it reads as a person reads it:
 // - UTF-8 throughout, perhaps after a byte-order mark. A line ends at a line feed, and a carriage return just before
 //   that is no part of it; no line holds another control character than a tab.

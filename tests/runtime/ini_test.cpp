@@ -361,6 +361,19 @@ TEST_F(Ini, GivesARightOnlyFromASystemFileThatNoUserCanChange) {
         fs::permissions("/etc/xdg", fs::perms::others_write, fs::perm_options::add);
         EXPECT_EQ(rt_read_system_ini(), refusal("may be written by others than root", "/etc/xdg"));
         fs::permissions("/etc/xdg", fs::perms(0755));
+
+        // A folder that may be passed through but not listed is as good as any, and is still checked; the file itself
+        // must be read.
+        put_system_settings("[Security]\nNoSecurityUser=BOSS\n");
+        fs::permissions("/etc/xdg", fs::perms(0111));
+        {
+            const WithoutRootsRightsOverFiles only_the_users;
+            EXPECT_EQ(rt_read_system_ini(), std::nullopt);
+            EXPECT_EQ(no_security_user(), "BOSS");
+            fs::permissions(file, fs::perms(0200));
+            EXPECT_EQ(rt_read_system_ini(), refusal("cannot be read: Permission denied"));
+        }
+        fs::permissions("/etc/xdg", fs::perms(0755));
     });
     if (outcome) GTEST_SKIP() << *outcome;
 }
