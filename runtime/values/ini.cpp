@@ -231,8 +231,9 @@ SystemEntries system_entries_in(std::string_view bytes, const std::string& path)
         line = without_blanks(line);
         if (line.empty() || line.starts_with(';') || line.starts_with('#')) continue;
         if (line.starts_with('[')) {
-            if (!line.ends_with(']'))
+            if (!line.ends_with(']')) {
                 throw Refusal{path + " has" + on_line + " a section that is not [Name] alone on its line"};
+            }
             const std::string_view name = without_blanks(line.substr(1, line.size() - 2));
             if (!is_name(name)) {
                 throw Refusal{path + " has" + on_line + " a section whose name holds other than letters, digits and _"};

@@ -52,10 +52,9 @@ std::optional<std::string> become_root_here() {
     if (user == 0 && chroot(".") == 0) return std::nullopt;
     const int not_as_root = errno;
     if (unshare(CLONE_NEWUSER) != 0) {
-        if (user == 0)
-            return "root may not change its root folder (" + why(not_as_root) + "), and " +
-                   why_no_user_namespace(errno);
-        return "the test does not run as root, and " + why_no_user_namespace(errno);
+        const std::string no_namespace = why_no_user_namespace(errno);
+        if (user == 0) return "root may not change its root folder (" + why(not_as_root) + "), and " + no_namespace;
+        return "the test does not run as root, and " + no_namespace;
     }
     if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", "0 " + std::to_string(user) + " 1") ||
         !put("/proc/self/gid_map", "0 " + std::to_string(group) + " 1")) {
