@@ -44,8 +44,8 @@ private:
 };
 
 // Reads the system's settings (rt_read_system_ini), as the program does once as it starts, with the user who is signed
-// in while the log-in is not in use held to what a user ID can be as it is typed. Nothing if they are taken; otherwise
-// why not, naming the file, and there are none.
+// in while the log-in is not in use held to what a user ID can be as it is typed and seen. Nothing if they are taken;
+// otherwise why not, naming the file and the line, and there are none.
 [[nodiscard]] ZAM_API std::optional<std::string> read_system_settings(const std::string& path = system_ini_file);
 // Who is signed in while the log-in is not in use: KVX, unless the system's settings name another.
 ZAM_API std::string no_security_user();

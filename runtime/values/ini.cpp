@@ -1,7 +1,6 @@
 #include "runtime/values/ini.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +8,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -47,17 +48,16 @@ std::string value_in(const QSettings& ini, const QString& key) {
     return rt_clip(ini.value(key).toStringList().join(',').toStdString());
 }
 
-// What an INI file says, as Qt's reader reads it, by names in any letter case.
+// What a user's INI file says, as Qt's reader reads it, by names in any letter case.
 class Entries {
 public:
-    Entries() = default;
-    // Of every entry, or only of those whose folded name is `only`.
-    explicit Entries(const QSettings& ini, const std::string& only = {}) {
+    // Of the entry whose folded name is `only`.
+    Entries(const QSettings& ini, const std::string& only) {
         for (const QString& key : ini.allKeys()) {
             std::string name = folded(key.toStdString());
-            if (!only.empty() && name != only) continue;
+            if (name != only) continue;
             std::string value = value_in(ini, key);
-            const auto [entry, added] = entries_.try_emplace(std::move(name), Entry{key.toStdString(), value});
+            const auto [entry, added] = entries_.try_emplace(std::move(name), Entry{value});
             if (!added && entry->second.value != value) entry->second.contradicted = true;
         }
     }
@@ -67,22 +67,8 @@ public:
         return found == entries_.end() || found->second.contradicted ? "" : found->second.value;
     }
 
-    // As the file spells the entry, if it has it.
-    std::string spelling(const std::string& folded_name) const {
-        const auto found = entries_.find(folded_name);
-        return found == entries_.end() ? folded_name : found->second.spelling;
-    }
-
-    // An entry that the file spells in two letter cases with two values, as one of them is spelt.
-    std::optional<std::string> contradicted() const {
-        const auto found = std::ranges::find_if(entries_, [](const auto& entry) { return entry.second.contradicted; });
-        if (found == entries_.end()) return std::nullopt;
-        return found->second.spelling;
-    }
-
 private:
     struct Entry {
-        std::string spelling;
         std::string value;
         bool contradicted = false;
     };
@@ -122,6 +108,7 @@ std::string reason_of(int error) { return std::strerror(error); }
 void check_only_root_can_change(const Descriptor& step, const std::string& name, bool folder) {
     struct stat status {};
     if (fstat(step.number(), &status) != 0) throw Refusal{name + " cannot be read: " + reason_of(errno)};
+    if (S_ISLNK(status.st_mode)) throw Refusal{name + " is a link"};
     if (folder && !S_ISDIR(status.st_mode)) throw Refusal{name + " is not a folder"};
     if (!folder && !S_ISREG(status.st_mode)) throw Refusal{name + " is not a plain file"};
     if (status.st_uid != 0) throw Refusal{name + " does not belong to root"};
@@ -129,20 +116,24 @@ void check_only_root_can_change(const Descriptor& step, const std::string& name,
 }
 
 // Walks from the root one folder at a time, never through a link, and checks each step on what it opened, so that
-// nothing can be swapped in between the check and the read. Nothing if there is no such file.
+// nothing can be swapped in between the check and the read. A folder is only passed through, which needs no right to
+// list it; a link in its place is then opened as the link. Nothing if there is no such file.
 std::optional<Descriptor> open_root_file(const std::string& path) {
     if (!path.starts_with('/')) throw Refusal{path + " is not a full path"};
-    Descriptor step(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor step(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!step) throw Refusal{"/ cannot be read: " + reason_of(errno)};
+    std::vector<std::string> names;
+    for (auto part : path | std::views::split('/')) {
+        if (!part.empty()) names.emplace_back(part.begin(), part.end());
+    }
     std::string name;
-    auto names = path | std::views::split('/') | std::views::filter([](auto part) { return !part.empty(); });
-    for (auto part : names) {
+    for (const std::string& next : names) {
         check_only_root_can_change(step, name.empty() ? "/" : name, true);
-        const std::string next(part.begin(), part.end());
         name += '/' + next;
         if (next == "." || next == "..") throw Refusal{path + " is not a plain path"};
-        // Not blocking, so that a pipe in the file's place cannot hold up the start.
-        step = Descriptor(openat(step.number(), next.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        // The file itself is read. Not blocking, so that a pipe in its place cannot hold up the start.
+        const int way = &next == &names.back() ? O_RDONLY | O_NONBLOCK : O_PATH;
+        step = Descriptor(openat(step.number(), next.c_str(), way | O_NOFOLLOW | O_CLOEXEC));
         if (step) continue;
         if (errno == ENOENT) return std::nullopt;
         if (errno == ELOOP) throw Refusal{name + " is a link"};
@@ -167,114 +158,155 @@ std::string contents(const Descriptor& file, const std::string& name) {
     return bytes;
 }
 
-// The INI reader of every other settings file reads the bytes too. It takes a file by its name, so they go into a
-// file in memory, sealed, that only this process can reach, by the name that /proc gives it.
-std::string name_in_memory(const std::string& bytes, const Descriptor& copy, const std::string& name) {
-    // It keeps what it read of a file by name, for as long as the file's size and time stay the same: each reading is
-    // given a time of its own, so that none passes for another.
-    static std::int64_t readings = 0;
-    const timespec times[] = {{0, UTIME_OMIT}, {++readings, 0}};
-    if (!copy || write(copy.number(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
-        futimens(copy.number(), times) != 0 ||
-        fcntl(copy.number(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
-        throw Refusal{name + " cannot be read: " + reason_of(errno)};
-    }
-    const std::string by_name = "/proc/self/fd/" + std::to_string(copy.number());
-    struct stat named {};
-    struct stat held {};
-    if (stat(by_name.c_str(), &named) != 0 || fstat(copy.number(), &held) != 0 || named.st_ino != held.st_ino ||
-        named.st_dev != held.st_dev) {
-        throw Refusal{name + " cannot be read without /proc, which is not there"};
-    }
-    return by_name;
+// An entry of the system's settings, as the file spells it.
+struct SystemEntry {
+    std::string section;
+    std::string name;
+    std::string value;
+    int line = 0;
+};
+
+// By section and name, both folded.
+using SystemEntries = std::map<std::pair<std::string, std::string>, SystemEntry>;
+
+constexpr std::string_view blanks = " \t";
+
+std::string_view without_blanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// Qt's reader joins the next line to a line that ends in a backslash or leaves a quote open, outside a remark, and
-// the entry on that next line is then lost in the value. A person reads each line alone, so such a file is refused. The
-// lines end as Qt ends them, at a line feed, a carriage return or both.
-void check_each_line_stands_alone(std::string_view bytes, const std::string& path) {
+bool is_name(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+// The bytes of one UTF-8 character, from its first.
+std::size_t character_size(char first) {
+    const auto lead = static_cast<unsigned char>(first);
+    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+char32_t code_of(std::string_view character) {
+    if (character.size() == 1) return static_cast<unsigned char>(character.front());
+    char32_t code = static_cast<unsigned char>(character.front()) & (0x7F >> character.size());
+    for (const char c : character.substr(1)) code = code << 6 | (static_cast<unsigned char>(c) & 0x3F);
+    return code;
+}
+
+std::string code_point(char32_t code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
+    return text;
+}
+
+// Shows nothing, or stands for something else than itself: C0 and C1 controls and DEL. A tab is a blank.
+std::optional<char32_t> first_control_character(std::string_view line) {
+    for (std::size_t at = 0; at < line.size(); at += character_size(line[at])) {
+        const char32_t code = code_of(line.substr(at, character_size(line[at])));
+        if ((code < 0x20 && code != '\t') || (code >= 0x7F && code < 0xA0)) return code;
+    }
+    return std::nullopt;
+}
+
+// Reads the file's lines by the rules in the header.
+SystemEntries system_entries_in(std::string_view bytes, const std::string& path) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    SystemEntries entries;
+    std::optional<std::string> section;
     std::size_t start = 0;
     for (int number = 1; start < bytes.size(); ++number) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
-        const std::string_view line = bytes.substr(start, end - start);
-        start = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
-        const std::string line_number = std::to_string(number);
-        // Line breaks come only between lines, so a file whose every line is UTF-8 is UTF-8 throughout.
-        if (!QByteArrayView(line).isValidUtf8()) throw Refusal{path + " is not in UTF-8, on line " + line_number};
-        bool quoted = false;
-        for (std::size_t at = std::min(line.find_first_not_of(" \t"), line.size()); at < line.size(); ++at) {
-            const char c = line[at];
-            if (c == ';' && !quoted) break;  // a remark, to the end of the line
-            if (c == '"') quoted = !quoted;
-            if (c == '\\' && ++at == line.size()) {
-                throw Refusal{path + " ends line " + line_number + " in a backslash, which joins the next line to it"};
-            }
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::string on_line = " on line " + std::to_string(number);
+        // Line feeds come only between lines, so a file whose every line is UTF-8 is UTF-8 throughout.
+        if (!QByteArrayView(line).isValidUtf8()) throw Refusal{path + " is not in UTF-8," + on_line};
+        if (const auto control = first_control_character(line)) {
+            throw Refusal{path + " holds a control character, " + code_point(*control) + "," + on_line};
         }
-        if (quoted) {
-            throw Refusal{path + " leaves a quote open on line " + line_number + ", which takes in the lines after it"};
+        line = without_blanks(line);
+        if (line.empty() || line.starts_with(';') || line.starts_with('#')) continue;
+        if (line.starts_with('[')) {
+            if (!line.ends_with(']')) {
+                throw Refusal{path + " has" + on_line + " a section that is not [Name] alone on its line"};
+            }
+            const std::string_view name = without_blanks(line.substr(1, line.size() - 2));
+            if (!is_name(name)) {
+                throw Refusal{path + " has" + on_line + " a section whose name holds other than letters, digits and _"};
+            }
+            section = std::string(name);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            throw Refusal{path + " has" + on_line + " neither a remark, a section nor an entry"};
+        }
+        const std::string_view name = without_blanks(line.substr(0, equals));
+        if (name.empty()) throw Refusal{path + " has" + on_line + " an entry without a name"};
+        if (!is_name(name)) {
+            throw Refusal{path + " has" + on_line +
+                          " an entry whose name holds other than letters, digits and _: " + std::string(name)};
+        }
+        if (!section) throw Refusal{path + " has" + on_line + " an entry before any section"};
+        const SystemEntry entry{*section, std::string(name), std::string(without_blanks(line.substr(equals + 1))),
+                                number};
+        const auto [earlier, added] = entries.try_emplace({folded(*section), folded(entry.name)}, entry);
+        if (!added) {
+            throw Refusal{path + " gives " + entry.name + " in [" + entry.section + "] twice, on line " +
+                          std::to_string(earlier->second.line) + " and again" + on_line};
         }
     }
+    return entries;
 }
 
-// Qt's reader takes a value that begins with @ for something other than text, and an escape such as \n for a line
-// break: neither is what a person reads in the file.
-void check_every_entry_is_text(const QSettings& ini, const std::string& path) {
-    for (const QString& key : ini.allKeys()) {
-        if (key.isEmpty() || key.endsWith('/')) throw Refusal{path + " has an entry without a name"};
-        if (key.contains('\n') || key.contains('\r')) {
-            throw Refusal{path + " has an entry whose name holds a line break"};
-        }
-        const std::string name = key.toStdString();
-        const QVariant value = ini.value(key);
-        if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QStringList) {
-            throw Refusal{path + " gives " + name + " a value that is not text"};
-        }
-        const QString text = value.toStringList().join(',');
-        if (text.contains('\n') || text.contains('\r')) {
-            throw Refusal{path + " gives " + name + " a value that holds a line break"};
-        }
-    }
+// Why a character cannot stand in a name that a person types and sees; nothing if it can. Control characters other
+// than a tab never come this far.
+std::optional<std::string> why_not_held(std::string_view character) {
+    if (character == "\t") return "a tab";
+    if (character == "\u00A0") return "a no-break space";
+    if (character == "\u00AD") return "a soft hyphen";
+    if (!fits_code_page(character)) return std::string(character);
+    return std::nullopt;
 }
 
 // A name that no field could hold names nobody. It is refused, not passed over: whoever wrote it meant somebody.
-void check_name(const Entries& entries, const SystemIniName& name, const std::string& path) {
-    const std::string folded_name = folded(path_of(name.section, name.entry).toStdString());
-    const std::string value = entries.value(folded_name);
-    if (value.empty()) return;
-    const std::string given = path + " gives " + entries.spelling(folded_name) + " as " + value;
-    if (const auto character = first_character_not_held(value)) {
-        const bool control = static_cast<unsigned char>(character->front()) < ' ';
-        throw Refusal{given + ", with " + (control ? "a control character" : *character) + ", which " +
-                      std::string(name.what) + " cannot hold"};
+void check_name(const SystemEntries& entries, const SystemIniName& name, const std::string& path) {
+    const auto found = entries.find({folded(std::string(name.section)), folded(std::string(name.entry))});
+    if (found == entries.end() || found->second.value.empty()) return;
+    const SystemEntry& entry = found->second;
+    const std::string& value = entry.value;
+    const std::string given = path + " gives " + entry.name + " in [" + entry.section + "] on line " +
+                              std::to_string(entry.line) + " as " + value;
+    const std::string what(name.what);
+    for (std::size_t at = 0; at < value.size(); at += character_size(value[at])) {
+        if (const auto why = why_not_held(value.substr(at, character_size(value[at])))) {
+            throw Refusal{given + ", with " + *why + ", which " + what + " cannot hold"};
+        }
     }
     if (to_code_page(value).size() > name.width) {
-        throw Refusal{given + ", longer than the " + std::to_string(name.width) + " characters that " +
-                      std::string(name.what) + " can have"};
+        throw Refusal{given + ", longer than the " + std::to_string(name.width) + " characters that " + what +
+                      " can have"};
+    }
+    for (const char quote : {'"', '\''}) {
+        if (value.size() >= 2 && value.front() == quote && value.back() == quote) {
+            throw Refusal{given + ", in quotes, which some readers take for no part of " + what};
+        }
     }
 }
 
-Entries read_system_entries(const std::string& path, const std::vector<SystemIniName>& names) {
+SystemEntries read_system_entries(const std::string& path, const std::vector<SystemIniName>& names) {
     const std::optional<Descriptor> file = open_root_file(path);
     if (!file) return {};
-    const Descriptor copy(memfd_create("ZAM10.ini", MFD_CLOEXEC | MFD_ALLOW_SEALING));
-    std::string bytes = contents(*file, path);
-    // Qt's reader skips a byte-order mark, and reads the same entries without it, but then reports a format error all
-    // the same.
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    check_each_line_stands_alone(bytes, path);
-    const QSettings ini(qt(name_in_memory(bytes, copy, path)), QSettings::IniFormat);
-    Entries entries(ini);
-    if (ini.status() == QSettings::FormatError) throw Refusal{path + " is not a well-formed INI file"};
-    if (ini.status() != QSettings::NoError) throw Refusal{path + " cannot be read"};
-    if (const auto name = entries.contradicted()) {
-        throw Refusal{path + " gives " + *name + " in two letter cases, with two values"};
-    }
-    check_every_entry_is_text(ini, path);
+    SystemEntries entries = system_entries_in(contents(*file, path), path);
     for (const SystemIniName& name : names) check_name(entries, name, path);
     return entries;
 }
 
-Entries system_entries;
+SystemEntries system_entries;
 
 }  // namespace
 
@@ -302,7 +334,8 @@ std::optional<std::string> rt_read_system_ini(const std::string& path, const std
 }
 
 std::string rt_get_system_ini(std::string_view section, std::string_view entry) {
-    return system_entries.value(folded(path_of(section, entry).toStdString()));
+    const auto found = system_entries.find({folded(std::string(section)), folded(std::string(entry))});
+    return found == system_entries.end() ? "" : found->second.value;
 }
 
 namespace {

@@ -3,10 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -17,6 +15,7 @@
 #include <sstream>
 
 #include "tests/support/data_set.h"
+#include "tests/support/system_root.h"
 
 namespace zam::test {
 namespace {
@@ -164,6 +163,8 @@ TEST_F(Ini, SaysOnceWhyWhatItCannotWriteIsLost) {
 
 std::string no_security_user() { return rt_get_system_ini("Security", "NoSecurityUser"); }
 
+const SystemIniName user_id{"Security", "NoSecurityUser", "a user ID", 10};
+
 // As an editor that saves "Unicode" writes it.
 std::string utf16(const std::string& text) {
     std::string bytes = "\xFF\xFE";
@@ -171,212 +172,240 @@ std::string utf16(const std::string& text) {
     return bytes;
 }
 
-std::string refusal(const std::filesystem::path& file, const std::string& why) {
-    return "The system's settings cannot be used, as " + file.string() + " " + why + ".";
+std::string refusal(const std::string& why, const std::string& file = system_ini_file) {
+    return "The system's settings cannot be used, as " + file + " " + why + ".";
 }
 
-// Taken whole or not at all, as a person reads it. Each file is read as the system's, with the entry that names a user
-// ID, and as a user's INI file, and where the system's is taken, the two say the same.
-TEST_F(Ini, TakesTheSystemsSettingsWholeAndAsAUsersFileReadsOrNotAtAll) {
-    const SystemFolder system("");
-    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
-    std::filesystem::create_directories("config/zam");
-    const SystemIniName user_id{"Security", "NoSecurityUser", "a user ID", 10};
+// What a file of the system's settings makes of the user without security.
+struct Outcome {
+    std::string user;  // who has the rights, if it is taken
+    std::string why;   // why it is not taken, if it is not
+};
+Outcome gives(const std::string& user) { return {user, ""}; }
+Outcome refuses(const std::string& why) { return {"", why}; }
+
+// Each file is read as a person reads it, whole or not at all; before it, another file named EARLIER, so that a file
+// that is refused is seen to leave nobody.
+TEST_F(Ini, TakesTheSystemsSettingsAsAPersonReadsThemOrNotAtAll) {
     const std::string entry = "[Security]\nNoSecurityUser=";
     const std::string largest = entry + "BOSS\n; " + std::string((64 << 10) - entry.size() - 8, '-') + "\n";
-    const std::string long_remark = "; " + std::string(64 << 10, '-') + "\n";
-    const std::string given = "gives Security/NoSecurityUser as ";
+    const std::string given = "gives NoSecurityUser in [Security] on line 2 as ";
     const struct {
-        std::string text;
-        std::string user;
-        std::string why;  // it is not taken
+        std::string file;
+        std::string reads;  // what a person reads in it
+        Outcome outcome;
     } cases[] = {
-        {"\xEF\xBB\xBF[Security]\r\nNoSecurityUser=BOSS\r\n", "BOSS"},
-        {"[Security]\nNoSecurityUser=BOSS ; the owner\n", "BOSS"},
-        {"[Security]\nNoSecurityUser=BOSS\nNoSecurityUser=LATER\n", "LATER"},
-        {"[Security]\nNoSecurityUser = \"B;OSS\" \n; NoSecurityUser=NOT\n", "B;OSS"},
-        {"; made by hand\n[Other]\nNoSecurityUser=NOT\n[Security]\nNoSecurityUser=BOSS\n[Security]\nOther=1\n", "BOSS"},
-        {"[Security]\nNoSecurityUser=A,B\n", "A,B"},
-        {"NoSecurityUser=NOT\n", ""},
-        {"", ""},
-        {"[General]\nSecurity/NoSecurityUser=BOSS\n", "BOSS"},
-        {"[security]\nNOSECURITYUSER=BOSS\n", "BOSS"},
-        {"[Security]\nNoSecurityUser=BOSS\n[SECURITY]\nnosecurityuser=BOSS\n", "BOSS"},
-        {largest, "BOSS"},
-        {entry + "ABCDEFGHIJ\n", "ABCDEFGHIJ"},
-        {entry + "Boß €\n", "Boß €"},
-        {"[Security]\n; in C:\\ZAM\\\nRemark=in C:\\\\ZAM\\\\ ; or D:\\\nNoSecurityUser=BOSS\n", "BOSS"},
-        {entry + "ADMINISTRATOR\n", "", given + "ADMINISTRATOR, longer than the 10 characters that a user ID can have"},
-        {entry + "BOΣS\n", "", given + "BOΣS, with Σ, which a user ID cannot hold"},
-        {entry + "BO\\tSS\n", "", given + "BO\tSS, with a control character, which a user ID cannot hold"},
-        {entry + "BO\xFFSS\n", "", "is not in UTF-8, on line 2"},
-        {entry + "B\xC0\xAF\n", "", "is not in UTF-8, on line 2"},
-        {entry + "B\xED\xA0\x80\n", "", "is not in UTF-8, on line 2"},
-        {utf16(entry + "BOSS\n"), "", "is not in UTF-8, on line 1"},
-        {"[Security]\nRemark=the books are in C:\\ZAM\\\nNoSecurityUser=BOSS\n", "",
-         "ends line 2 in a backslash, which joins the next line to it"},
-        {"[Security]\r\nRemark=C:\\ZAM\\\r\nNoSecurityUser=BOSS\r\n", "",
-         "ends line 2 in a backslash, which joins the next line to it"},
-        {"[Security]\\\nNoSecurityUser=BOSS\n", "", "ends line 1 in a backslash, which joins the next line to it"},
-        {"[Security]\rRemark=\"the owner\rNoSecurityUser=BOSS\r", "",
-         "leaves a quote open on line 2, which takes in the lines after it"},
-        {"[Security]\nRemark=\"the owner\nNoSecurityUser=BOSS\n\"\n", "",
-         "leaves a quote open on line 2, which takes in the lines after it"},
-        {"[Security]\nRemark=the owner\\nNoSecurityUser=BOSS\n", "",
-         "gives Security/Remark a value that holds a line break"},
-        {entry + "@Invalid()\n", "", "gives Security/NoSecurityUser a value that is not text"},
-        {entry + "@ByteArray(BOSS)\n", "", "gives Security/NoSecurityUser a value that is not text"},
-        {"[Security]\n=BOSS\n", "", "has an entry without a name"},
-        {"[Security]\nNo%0ASecurityUser=BOSS\n", "", "has an entry whose name holds a line break"},
-        {"[Security\nNoSecurityUser=BOSS\n", "", "is not a well-formed INI file"},
-        {entry + "BOSS\nthe owner\n", "", "is not a well-formed INI file"},
-        {entry + "BOSS\nNOSECURITYUSER=MAL\n", "",
-         "gives Security/NOSECURITYUSER in two letter cases, with two values"},
-        {"[General]\nsecurity/NoSecurityUser=MAL\n" + entry + "BOSS\n", "",
-         "gives Security/NoSecurityUser in two letter cases, with two values"},
-        {largest + "\n", "", "is larger than 64 KiB"},
-        {long_remark + entry + "BOSS\n", "", "is larger than 64 KiB"},
+        {entry + "BOSS\n", "BOSS", gives("BOSS")},
+        {entry + "ACME\\BOSS\n", "ACME\\BOSS, as a domain account is often written", gives("ACME\\BOSS")},
+        {entry + "B\\x4fSS\n", "B\\x4fSS", gives("B\\x4fSS")},
+        {entry + "@String(B)\n", "@String(B)", gives("@String(B)")},
+        {entry + "A,B=%4E\n", "A,B=%4E", gives("A,B=%4E")},
+        {entry + "\"BOSS\n", "\"BOSS, with one quote", gives("\"BOSS")},
+        {entry + "Boß €\n", "Boß €", gives("Boß €")},
+        {entry + "ABCDEFGHIJ", "ABCDEFGHIJ, on a last line without its line feed", gives("ABCDEFGHIJ")},
+        {"\xEF\xBB\xBF[Security]\r\nNoSecurityUser=BOSS\r\n", "BOSS, as Windows' editor saves it", gives("BOSS")},
+        {" \t[ security ]\t\n\n  NOSECURITYUSER \t= Élise Boß \t\n", "Élise Boß, with blanks around",
+         gives("Élise Boß")},
+        {"; made by hand\n# NoSecurityUser=NOT\n[Other]\nNoSecurityUser=NOT\n[Security]\n  ; NoSecurityUser=NOT\n"
+         "NoSecurityUser=BOSS\n[SECURITY]\nOther=1\n",
+         "BOSS, among remarks, another section and the same section again", gives("BOSS")},
+        {"[Security]\n; the books are in C:\\ZAM\\\nRemark=\"open\nRemark2=C:\\ZAM\\\nNoSecurityUser=BOSS\n",
+         "BOSS, each line alone", gives("BOSS")},
+        {largest, "BOSS, in a file of 64 KiB", gives("BOSS")},
+        {"", "nothing", gives("")},
+        {entry + "\n", "no user", gives("")},
+        {"[Other]\nNoSecurityUser=BOSS\n", "no user in [Security]", gives("")},
+
+        {entry + "BOSS\n%4EoSecurityUser=EVIL\n", "BOSS, and a line that is no entry of the file",
+         refuses("has on line 3 an entry whose name holds other than letters, digits and _: %4EoSecurityUser")},
+        {"[Security]NoSecurityUser=BOSS\n", "BOSS, with the section on the same line",
+         refuses("has on line 1 a section that is not [Name] alone on its line")},
+        {entry + "EVIL\nNoSecurityUser=BOSS\n", "two answers to one question",
+         refuses("gives NoSecurityUser in [Security] twice, on line 2 and again on line 3")},
+        {entry + "BOSS\n[SECURITY]\nnosecurityuser=BOSS\n", "one answer twice, in two letter cases",
+         refuses("gives nosecurityuser in [SECURITY] twice, on line 2 and again on line 4")},
+        {entry + "AB\x7F\n", "AB", refuses("holds a control character, U+007F, on line 2")},
+        {entry + "AB\u0085\n", "AB", refuses("holds a control character, U+0085, on line 2")},
+        {entry + "AB\u00AD\n", "AB", refuses(given + "AB\u00AD, with a soft hyphen, which a user ID cannot hold")},
+        {entry + "A\u00A0B\n", "A B", refuses(given + "A\u00A0B, with a no-break space, which a user ID cannot hold")},
+        {entry + "BO\tSS\n", "BO SS", refuses(given + "BO\tSS, with a tab, which a user ID cannot hold")},
+        {entry + "BOΣS\n", "BOΣS", refuses(given + "BOΣS, with Σ, which a user ID cannot hold")},
+        {entry + "ADMINISTRATOR\n", "ADMINISTRATOR",
+         refuses(given + "ADMINISTRATOR, longer than the 10 characters that a user ID can have")},
+        {entry + "BOSS ; the owner\n", "BOSS and a remark, or one long ID",
+         refuses(given + "BOSS ; the owner, longer than the 10 characters that a user ID can have")},
+        {entry + "\"BOSS\"\n", "BOSS, or \"BOSS\"",
+         refuses(given + "\"BOSS\", in quotes, which some readers take for no part of a user ID")},
+        {entry + "'BOSS'\n", "BOSS, or 'BOSS'",
+         refuses(given + "'BOSS', in quotes, which some readers take for no part of a user ID")},
+        {"[Security]\rNoSecurityUser=BOSS\r", "BOSS, in some editors",
+         refuses("holds a control character, U+000D, on line 1")},
+        {entry + "BO" + std::string(1, '\0') + "SS\n", "BOSS, in some editors",
+         refuses("holds a control character, U+0000, on line 2")},
+        {entry + "BO\xFFSS\n", "BO?SS", refuses("is not in UTF-8, on line 2")},
+        {entry + "B\xC0\xAF\n", "B?", refuses("is not in UTF-8, on line 2")},
+        {entry + "B\xED\xA0\x80\n", "B?", refuses("is not in UTF-8, on line 2")},
+        {utf16(entry + "BOSS\n"), "BOSS, in another encoding", refuses("is not in UTF-8, on line 1")},
+        {"[Security\nNoSecurityUser=BOSS\n", "BOSS, in a section left open",
+         refuses("has on line 1 a section that is not [Name] alone on its line")},
+        {"[Security] ; the owner\nNoSecurityUser=BOSS\n", "BOSS, after a remark on the section's line",
+         refuses("has on line 1 a section that is not [Name] alone on its line")},
+        {"[Sécurité]\nNoSecurityUser=BOSS\n", "BOSS, in another section",
+         refuses("has on line 1 a section whose name holds other than letters, digits and _")},
+        {entry + "BOSS\nthe owner\n", "BOSS, and a note",
+         refuses("has on line 3 neither a remark, a section nor an entry")},
+        {"[Security]\n=BOSS\n", "BOSS, for nothing", refuses("has on line 2 an entry without a name")},
+        {"[General]\nSecurity/NoSecurityUser=BOSS\n", "BOSS, in [General]",
+         refuses("has on line 2 an entry whose name holds other than letters, digits and _: Security/NoSecurityUser")},
+        {"NoSecurityUser=BOSS\n", "BOSS, in no section", refuses("has on line 1 an entry before any section")},
+        {largest + "\n", "BOSS, in a file of more than 64 KiB", refuses("is larger than 64 KiB")},
     };
-    for (const auto& [text, user, why] : cases) {
-        SCOPED_TRACE(text.substr(0, 80));
-        std::ofstream(system.file()) << "[Security]\nNoSecurityUser=EARLIER\n";
-        ASSERT_EQ(rt_read_system_ini(system.file()), std::nullopt);
-        std::ofstream(system.file(), std::ios::binary) << text;
-        if (why.empty()) {
-            EXPECT_EQ(rt_read_system_ini(system.file(), {user_id}), std::nullopt);
-        } else {
-            EXPECT_EQ(rt_read_system_ini(system.file(), {user_id}), refusal(system.file(), why));
+    const auto outcome = in_a_system_of_its_own([&] {
+        for (const auto& [file, reads, outcome] : cases) {
+            SCOPED_TRACE("reads " + reads + " in:\n" + file.substr(0, 100));
+            put_system_settings("[Security]\nNoSecurityUser=EARLIER\n");
+            ASSERT_EQ(rt_read_system_ini(), std::nullopt);
+            put_system_settings(file);
+            if (outcome.why.empty()) {
+                EXPECT_EQ(rt_read_system_ini(system_ini_file, {user_id}), std::nullopt);
+            } else {
+                EXPECT_EQ(rt_read_system_ini(system_ini_file, {user_id}), refusal(outcome.why));
+            }
+            EXPECT_EQ(no_security_user(), outcome.user);
         }
-        EXPECT_EQ(no_security_user(), user);
-        if (!why.empty()) continue;
-        // Under a name of its own, as a file is not read again while its size and time stay the same.
-        const std::string name = "CASE" + std::to_string(&text - &cases[0].text) + ".ini";
-        std::ofstream("config/zam/" + name, std::ios::binary) << text;
-        EXPECT_EQ(rt_get_ini("Security", "NoSecurityUser", name), user) << "as a user's file";
-    }
-
-    // Read again, at once, a file of the same size gives its own.
-    for (const char* user : {"ANNA", "BERT"}) {
-        std::ofstream(system.file()) << "[Security]\nNoSecurityUser=" << user << '\n';
-        ASSERT_EQ(rt_read_system_ini(system.file()), std::nullopt);
-        EXPECT_EQ(no_security_user(), user);
-    }
-    std::ofstream(system.file()) << "[Security]\nNoSecurityUser=MAL\n";
-    EXPECT_EQ(no_security_user(), "BERT") << "read once";
-
-    // Without a file, or without its folder, there are none; unless a user could have taken it away.
-    for (const std::filesystem::path& absent : {system.file(), system.folder() / "zam"}) {
-        std::filesystem::remove_all(absent);
-        EXPECT_EQ(rt_read_system_ini(system.file()), std::nullopt);
-        EXPECT_EQ(no_security_user(), "");
-    }
-    std::filesystem::create_directory(system.folder() / "zam");
-    std::filesystem::permissions(system.folder() / "zam", std::filesystem::perms::all);
-    EXPECT_EQ(rt_read_system_ini(system.file()),
-              refusal(system.folder() / "zam", "may be written by others than root"));
+        put_system_settings(entry + "BOSS\n");
+        ASSERT_EQ(rt_read_system_ini(), std::nullopt);
+        put_system_settings(entry + "MAL\n");
+        EXPECT_EQ(no_security_user(), "BOSS") << "read once";
+    });
+    if (outcome) GTEST_SKIP() << *outcome;
 }
 
 TEST_F(Ini, GivesARightOnlyFromASystemFileThatNoUserCanChange) {
     namespace fs = std::filesystem;
     rt_put_ini("Security", {{"NoSecurityUser", "MINE"}}, "ZAM10.ini");
-    const fs::path users_file = fs::absolute("config/zam/ZAM10.ini");
-    EXPECT_NE(rt_read_system_ini(users_file), std::nullopt);
+    EXPECT_NE(rt_read_system_ini(fs::absolute("config/zam/ZAM10.ini")), std::nullopt);
     EXPECT_EQ(no_security_user(), "") << "the user's own file";
 
-    const SystemFolder system("[Security]\nNoSecurityUser=BOSS\n");
-    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
-    const fs::path zam = system.folder() / "zam";
-    const fs::path file = system.file();
-    // Each spoils the system's file, and what follows it puts it right again.
-    const struct {
-        fs::path at_fault;
-        std::string why;
-        std::function<void()> spoil;
-    } spoilers[] = {
-        {file, "may be written by others than root",
-         [&] { fs::permissions(file, fs::perms::others_write, fs::perm_options::add); }},
-        {file, "may be written by others than root",
-         [&] { fs::permissions(file, fs::perms::group_write, fs::perm_options::add); }},
-        {file, "does not belong to root", [&] { ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0); }},
-        {zam, "may be written by others than root",
-         [&] { fs::permissions(zam, fs::perms::others_write, fs::perm_options::add); }},
-        {zam, "does not belong to root", [&] { ASSERT_EQ(chown(zam.c_str(), 65534, 65534), 0); }},
-        {file, "is a link",
-         [&] {
-             fs::rename(file, system.folder() / "elsewhere.ini");
-             fs::create_symlink(system.folder() / "elsewhere.ini", file);
-         }},
-        {zam, "is a link",
-         [&] {
-             fs::rename(zam, system.folder() / "elsewhere");
-             fs::create_directory_symlink(system.folder() / "elsewhere", zam);
-         }},
-        {file, "is not a plain file",
-         [&] {
-             fs::remove(file);
-             fs::create_directory(file);
-         }},
-    };
-    for (const auto& [at_fault, why, spoil] : spoilers) {
-        SCOPED_TRACE(at_fault.string() + " " + why);
-        ASSERT_EQ(rt_read_system_ini(file), std::nullopt);
-        ASSERT_EQ(no_security_user(), "BOSS");
-        spoil();
-        EXPECT_EQ(rt_read_system_ini(file), refusal(at_fault, why));
-        EXPECT_EQ(no_security_user(), "");
+    const auto outcome = in_a_system_of_its_own([] {
+        const fs::path zam = "/etc/xdg/zam";
+        const fs::path file = system_ini_file;
+        // Each spoils the system's file, and what follows it puts it right again.
+        const struct {
+            fs::path at_fault;
+            std::string why;
+            std::function<void()> spoil;
+        } spoilers[] = {
+            {file, "may be written by others than root",
+             [&] { fs::permissions(file, fs::perms::others_write, fs::perm_options::add); }},
+            {file, "may be written by others than root",
+             [&] { fs::permissions(file, fs::perms::group_write, fs::perm_options::add); }},
+            {zam, "may be written by others than root",
+             [&] { fs::permissions(zam, fs::perms::others_write, fs::perm_options::add); }},
+            {"/", "may be written by others than root",
+             [&] { fs::permissions("/", fs::perms::group_write, fs::perm_options::add); }},
+            {file, "is a link",
+             [&] {
+                 fs::rename(file, "/etc/xdg/elsewhere.ini");
+                 fs::create_symlink("/etc/xdg/elsewhere.ini", file);
+             }},
+            {zam, "is a link",
+             [&] {
+                 fs::rename(zam, "/etc/xdg/elsewhere");
+                 fs::create_directory_symlink("/etc/xdg/elsewhere", zam);
+             }},
+            {zam, "is a link",
+             [&] {
+                 fs::remove_all(zam);
+                 fs::create_directory_symlink("/etc/xdg/nowhere", zam);
+             }},
+            {file, "is not a plain file",
+             [&] {
+                 fs::remove(file);
+                 fs::create_directory(file);
+             }},
+            {file, "is not a plain file",
+             [&] {
+                 fs::remove(file);
+                 ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+             }},
+            {zam, "is not a folder",
+             [&] {
+                 fs::remove_all(zam);
+                 std::ofstream(zam) << "a file";
+             }},
+        };
+        for (const auto& [at_fault, why, spoil] : spoilers) {
+            SCOPED_TRACE(at_fault.string() + " " + why);
+            put_system_settings("[Security]\nNoSecurityUser=BOSS\n");
+            ASSERT_EQ(rt_read_system_ini(), std::nullopt);
+            ASSERT_EQ(no_security_user(), "BOSS");
+            spoil();
+            EXPECT_EQ(rt_read_system_ini(), refusal(why, at_fault));
+            EXPECT_EQ(no_security_user(), "");
 
-        // Back as it was.
-        fs::remove_all(zam);
-        fs::remove_all(system.folder() / "elsewhere");
-        fs::remove(system.folder() / "elsewhere.ini");
-        fs::create_directory(zam);
-        std::ofstream(file) << "[Security]\nNoSecurityUser=BOSS\n";
-        fs::permissions(file, fs::perms(0644));
-    }
+            // Back as it was.
+            fs::permissions("/", fs::perms::group_write, fs::perm_options::remove);
+            fs::remove_all(zam);
+            fs::remove_all("/etc/xdg/elsewhere");
+            fs::remove("/etc/xdg/elsewhere.ini");
+        }
+
+        // Without a file, or without its folder, there are none; unless a user could have taken it away.
+        for (const fs::path& absent : {file, zam}) {
+            put_system_settings("[Security]\nNoSecurityUser=BOSS\n");
+            fs::remove_all(absent);
+            EXPECT_EQ(rt_read_system_ini(), std::nullopt);
+            EXPECT_EQ(no_security_user(), "");
+        }
+        fs::permissions("/etc/xdg", fs::perms::others_write, fs::perm_options::add);
+        EXPECT_EQ(rt_read_system_ini(), refusal("may be written by others than root", "/etc/xdg"));
+        fs::permissions("/etc/xdg", fs::perms(0755));
+
+        // A folder that may be passed through but not listed is as good as any, and is still checked; the file itself
+        // must be read.
+        put_system_settings("[Security]\nNoSecurityUser=BOSS\n");
+        fs::permissions("/etc/xdg", fs::perms(0111));
+        {
+            const WithoutRootsRightsOverFiles only_the_users;
+            EXPECT_EQ(rt_read_system_ini(), std::nullopt);
+            EXPECT_EQ(no_security_user(), "BOSS");
+            fs::permissions(file, fs::perms(0200));
+            EXPECT_EQ(rt_read_system_ini(), refusal("cannot be read: Permission denied"));
+        }
+        fs::permissions("/etc/xdg", fs::perms(0755));
+    });
+    if (outcome) GTEST_SKIP() << *outcome;
 }
 
-// In a child of its own, whose /proc is an empty folder: where it cannot have a mount space to hide /proc in, it says
-// why and ends with this status.
-constexpr int cannot_hide_proc = 3;
-
-TEST_F(Ini, SaysThatTheSystemsSettingsCannotBeReadWithoutProc) {
-    const SystemFolder system("[Security]\nNoSecurityUser=BOSS\n");
-    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        // Private first, so that nothing mounted here is seen outside.
-        const bool hidden = unshare(CLONE_NEWNS) == 0 &&
-                            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                            mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
-        const std::string said =
-            hidden ? rt_read_system_ini(system.file()).value_or("taken: " + no_security_user()) : std::strerror(errno);
-        (void)!write(ends[1], said.data(), said.size());
-        _exit(hidden ? 0 : cannot_hide_proc);
-    }
-    close(ends[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
-    close(ends[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    if (WEXITSTATUS(status) == cannot_hide_proc) {
-        GTEST_SKIP() << "no mount space of its own to hide /proc in, which needs the right to mount: " << said;
-    }
-    EXPECT_EQ(said, refusal(system.file(), "cannot be read without /proc, which is not there"));
+TEST_F(Ini, GivesNoRightFromAFileOrFolderOfAnotherUser) {
+    const auto outcome = in_a_system_of_its_own([] {
+        put_system_settings("[Security]\nNoSecurityUser=BOSS\n");
+        const uid_t nobody = 65534;
+        if (chown(system_ini_file, nobody, nobody) != 0) {
+            skip_in_the_child("no file can be given to another user here (" + std::string(std::strerror(errno)) +
+                              "), as in a user namespace that maps only the user who made it");
+        }
+        EXPECT_EQ(rt_read_system_ini(), refusal("does not belong to root"));
+        put_system_settings("[Security]\nNoSecurityUser=BOSS\n");
+        ASSERT_EQ(chown(system_ini_file, 0, 0), 0);
+        ASSERT_EQ(chown("/etc/xdg", nobody, 0), 0);
+        EXPECT_EQ(rt_read_system_ini(), refusal("does not belong to root", "/etc/xdg"));
+        EXPECT_EQ(no_security_user(), "");
+        ASSERT_EQ(chown("/etc/xdg", 0, 0), 0);
+    });
+    if (outcome) GTEST_SKIP() << *outcome;
 }
 
 TEST_F(Ini, TakesTheSystemsSettingsFromOnePlaceWhateverTheEnvironmentSays) {
-    const SystemFolder system("[Security]\nNoSecurityUser=MAL\n");
-    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
-    setenv("XDG_CONFIG_DIRS", system.folder().c_str(), 1);
-    (void)rt_read_system_ini();
-    EXPECT_NE(no_security_user(), "MAL");
-    unsetenv("XDG_CONFIG_DIRS");
+    const auto outcome = in_a_system_of_its_own([] {
+        std::filesystem::create_directories("/other/zam");
+        std::ofstream("/other/zam/ZAM10.ini") << "[Security]\nNoSecurityUser=MAL\n";
+        setenv("XDG_CONFIG_DIRS", "/other", 1);
+        EXPECT_EQ(rt_read_system_ini(), std::nullopt);
+        EXPECT_EQ(no_security_user(), "");
+    });
+    if (outcome) GTEST_SKIP() << *outcome;
 }
 
 }  // namespace

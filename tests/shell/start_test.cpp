@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/shell/program.h"
+#include "tests/support/system_root.h"
 
 namespace zam::test {
 namespace {
@@ -107,37 +108,52 @@ TEST_F(Start, TheUserWithoutSecurityIsASettingOfTheSystemNotOfTheUser) {
     EXPECT_EQ(GLO::USRNAME.text(), "KVX");
     rt_stop_threads();
 
-    const SystemFolder system("");
-    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
-    // As it is written, in the letter case of the log-in, which keeps the case that the user form was given.
-    for (const std::string name : {"BOSS", "boss", "Élise Boß"}) {
-        std::ofstream(system.file()) << "[Security]\nNoSecurityUser=" << name << '\n';
-        ASSERT_EQ(read_system_settings(system.file()), std::nullopt);
-        start_program();
-        EXPECT_EQ(GLO::USRNAME.text(), name);
-        rt_stop_threads();
-    }
+    // As it is written, in the letter case of the log-in, which keeps the case that the user form was given; KVX only
+    // where no name is given.
+    const auto outcome = in_a_system_of_its_own([] {
+        const std::pair<std::string, std::string> files[] = {
+            {"[Security]\nNoSecurityUser=BOSS\n", "BOSS"},
+            {"[Security]\nNoSecurityUser=boss\n", "boss"},
+            {"[Security]\nNoSecurityUser=Élise Boß\n", "Élise Boß"},
+            {"[Security]\nNoSecurityUser=ACME\\BOSS\n", "ACME\\BOSS"},
+            {"[Security]\nNoSecurityUser=\n", "KVX"},
+            {"[Security]\n", "KVX"},
+        };
+        for (const auto& [file, user] : files) {
+            SCOPED_TRACE(file);
+            put_system_settings(file);
+            ASSERT_EQ(read_system_settings(), std::nullopt);
+            ASSERT_TRUE(sign_in());
+            EXPECT_EQ(GLO::USRNAME.text(), user);
+        }
+        std::filesystem::remove(system_ini_file);
+        ASSERT_EQ(read_system_settings(), std::nullopt);
+        ASSERT_TRUE(sign_in());
+        EXPECT_EQ(GLO::USRNAME.text(), "KVX");
+    });
+    if (outcome) GTEST_SKIP() << *outcome;
 }
 
 // The administrator who wrote a name meant somebody, so a name that no user ID can be hands nobody's rights to KVX.
 TEST_F(Start, AUserWithoutSecurityWhoCannotBeAUserIDIsRefused) {
-    const SystemFolder system("");
-    if (!system.made()) GTEST_SKIP() << "only root can make a file that no user can change";
-    const std::string given =
-        "The system's settings cannot be used, as " + system.file().string() + " gives Security/NoSecurityUser as ";
-    const std::pair<std::string, std::string> refused[] = {
-        {"ADMINISTRATOR", "ADMINISTRATOR, longer than the 10 characters that a user ID can have."},
-        {"BOΣS", "BOΣS, with Σ, which a user ID cannot hold."},
-    };
-    for (const auto& [name, why] : refused) {
-        std::ofstream(system.file()) << "[Security]\nNoSecurityUser=" << name << '\n';
-        EXPECT_EQ(read_system_settings(system.file()), given + why);
-        EXPECT_EQ(no_security_user(), "KVX") << "nothing was read";
-        // Read without that check, the name is still nobody's.
-        ASSERT_EQ(rt_read_system_ini(system.file()), std::nullopt);
-        EXPECT_EQ(no_security_user(), name);
-        EXPECT_FALSE(String(USR::USRNAME.width(), name) == no_security_user());
-    }
+    const auto outcome = in_a_system_of_its_own([] {
+        const std::string given = "The system's settings cannot be used, as " + std::string(system_ini_file) +
+                                  " gives NoSecurityUser in [Security] on line 2 as ";
+        const std::pair<std::string, std::string> refused[] = {
+            {"ADMINISTRATOR", "ADMINISTRATOR, longer than the 10 characters that a user ID can have."},
+            {"BOΣS", "BOΣS, with Σ, which a user ID cannot hold."},
+        };
+        for (const auto& [name, why] : refused) {
+            put_system_settings("[Security]\nNoSecurityUser=" + name + '\n');
+            EXPECT_EQ(read_system_settings(), given + why);
+            EXPECT_EQ(no_security_user(), "KVX") << "nothing was read";
+            // Read without that check, the name is still nobody's.
+            ASSERT_EQ(rt_read_system_ini(), std::nullopt);
+            EXPECT_EQ(no_security_user(), name);
+            EXPECT_FALSE(String(USR::USRNAME.width(), name) == no_security_user());
+        }
+    });
+    if (outcome) GTEST_SKIP() << *outcome;
 }
 
 TEST_F(Start, SettingsOfTheSystemThatCannotBeUsedAreSaidAndEndTheProgram) {

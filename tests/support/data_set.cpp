@@ -1,12 +1,10 @@
 #include "tests/support/data_set.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 #include "runtime/files/driver.h"
@@ -24,18 +22,6 @@ fs::path new_folder(const fs::path& parent) {
     std::string name = fs::absolute(parent / "zam-XXXXXX");
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + parent.string());
     return name;
-}
-
-// Whether only root can change what lies in this folder, from the root down.
-bool only_root_can_change(const fs::path& folder) {
-    for (fs::path step = folder;; step = step.parent_path()) {
-        struct stat status {};
-        if (lstat(step.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != 0 ||
-            (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-            return false;
-        }
-        if (step == step.parent_path()) return true;
-    }
 }
 
 int add_row(void* rows, int columns, char** values, char**) {
@@ -77,26 +63,6 @@ fs::path memory_folder() {
     std::error_code ignored;
     if (fs::is_directory(memory, ignored) && access(memory.c_str(), W_OK | X_OK) == 0) return memory;
     return fs::temp_directory_path();
-}
-
-SystemFolder::SystemFolder(const std::string& settings) {
-    if (geteuid() != 0) return;
-    std::error_code ignored;
-    const fs::path program = fs::canonical("/proc/self/exe", ignored).parent_path();
-    for (const fs::path& parent : {program, fs::path("/root"), fs::path("/var/lib")}) {
-        if (!only_root_can_change(parent)) continue;
-        folder_ = new_folder(parent);
-        fs::permissions(folder_, fs::perms(0755));
-        fs::create_directory(folder_ / "zam");
-        std::ofstream(file()) << settings;
-        fs::permissions(file(), fs::perms(0644));
-        return;
-    }
-}
-
-SystemFolder::~SystemFolder() {
-    std::error_code ignored;
-    if (made()) fs::remove_all(folder_, ignored);
 }
 
 AnotherStation::AnotherStation() {

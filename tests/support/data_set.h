@@ -30,22 +30,6 @@ private:
 // temporary folder.
 std::filesystem::path memory_folder();
 
-// A folder that only root can change, with the system's settings in zam/ZAM10.ini, for as long as it exists. It lies
-// outside the temporary folder, which everybody may write. Only root can make one: check `made()`.
-class SystemFolder {
-public:
-    explicit SystemFolder(const std::string& settings);
-    SystemFolder(const SystemFolder&) = delete;
-    ~SystemFolder();
-
-    bool made() const { return !folder_.empty(); }
-    const std::filesystem::path& folder() const { return folder_; }
-    std::filesystem::path file() const { return folder_ / "zam/ZAM10.ini"; }
-
-private:
-    std::filesystem::path folder_;
-};
-
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
 
