@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <cstdlib>
 
@@ -77,5 +78,15 @@ DisplayChoice rt_choose_display(const DisplayFacts& facts) {
     const std::string why = wayland.empty() ? "" : ": " + wayland_missing + ", and DISPLAY names no X display";
     return {"", "There is no display that can be used" + why + ". Start this program from a desktop, or over ssh -X."};
 }
+
+namespace {
+std::optional<bool> desktop_taken_as_placing;
+}  // namespace
+
+bool rt_desktop_places_windows() {
+    return desktop_taken_as_placing.value_or(QGuiApplication::platformName().startsWith("wayland"));
+}
+
+void rt_take_desktop_as_placing_windows(std::optional<bool> placing) { desktop_taken_as_placing = placing; }
 
 }  // namespace zam

@@ -2,6 +2,7 @@
 // back where it was left (a Wayland desktop places its windows itself); else a Wayland display.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/basics.h"
@@ -27,5 +28,12 @@ struct DisplayChoice {
 };
 
 ZAM_API DisplayChoice rt_choose_display(const DisplayFacts& facts);
+
+// Whether the desktop that the program opened places its windows and chooses the one in front, as Wayland's does: a
+// window of the program's own can then neither learn nor set its place (Qt reports 0, 0), nor come to the front.
+ZAM_API bool rt_desktop_places_windows();
+// For tests: from now on the desktop is taken to place its windows itself, or not, or with nothing, as the platform
+// says.
+ZAM_API void rt_take_desktop_as_placing_windows(std::optional<bool> placing);
 
 }  // namespace zam

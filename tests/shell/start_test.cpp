@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "runtime/windows/display.h"
 #include "tests/shell/program.h"
 
 namespace zam::test {
@@ -199,6 +200,27 @@ TEST_F(Start, AFrameLeftMaximizedComesBackSoAndGoesBackToItsNormalPlace) {
     frame().showNormal();
     settle();
     EXPECT_EQ(frame().geometry(), normal);
+}
+
+// What a test takes the desktop for, for as long as it lives.
+class DesktopTakenAsPlacingWindows {
+public:
+    DesktopTakenAsPlacingWindows() { rt_take_desktop_as_placing_windows(true); }
+    DesktopTakenAsPlacingWindows(const DesktopTakenAsPlacingWindows&) = delete;
+    ~DesktopTakenAsPlacingWindows() { rt_take_desktop_as_placing_windows(std::nullopt); }
+};
+
+// As on Wayland, which reports 0, 0 for the frame wherever it is: the place that a start on X saved in the same file
+// stays for the next start there.
+TEST_F(Start, WhereTheDesktopPlacesTheFrameItselfThePlaceSavedOnXIsKeptAndTheSizeIsSaved) {
+    rt_put_ini("Main", {{"XPosit", "30"}, {"YPosit", "40"}, {"Width", "300"}, {"Height", "200"}}, "ZAM10.ini");
+    const DesktopTakenAsPlacingWindows wayland;
+    start_program();
+    frame().setGeometry({QPoint(0, 0), frame().size() + QSize(120, 80)});
+    settle();
+    exit_program();
+    const Texts saved = saved_place();
+    EXPECT_THAT(saved, ElementsAre("No", "30", "40", testing::Ne("300"), testing::Ne("200")));
 }
 
 }  // namespace
