@@ -11,15 +11,16 @@ namespace zam {
 
 // What the environment and the disk say about the displays there are.
 struct DisplayFacts {
-    std::string platform;         // QT_QPA_PLATFORM: Qt's platform as the user chose it, which is kept
-    std::string x_display;        // DISPLAY
-    std::string wayland_display;  // the Wayland display that WAYLAND_DISPLAY names, or Wayland's first one without it
-    bool wayland_there = false;   // whether that display's socket is there
-    bool wayland_plugin = false;  // whether Qt's platform plugin for Wayland is installed
+    std::string platform;           // QT_QPA_PLATFORM: Qt's platform as the user chose it, which is kept
+    std::string x_display;          // the one that Qt's option -display names, else DISPLAY
+    bool x_display_option = false;  // whether the option names it
+    std::string wayland_display;    // the Wayland display that WAYLAND_DISPLAY names, or Wayland's first one without it
+    bool wayland_there = false;     // whether that display's socket is there
+    bool wayland_plugin = false;    // whether Qt's platform plugin for Wayland is installed
 };
 
 // All but whether the plugin is installed, which only the trouble needs, and which takes longer to find out.
-ZAM_API DisplayFacts rt_display_facts();
+ZAM_API DisplayFacts rt_display_facts(const std::string& x_display_option = {});
 ZAM_API bool rt_wayland_plugin_installed();
 
 struct DisplayChoice {

@@ -1,6 +1,8 @@
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QWindow>
 #include <fstream>
@@ -141,14 +143,11 @@ TEST_F(Start, AUserWithoutSecurityWhoCannotBeAUserIDIsRefused) {
     }
 }
 
-TEST_F(Start, SettingsOfTheSystemThatCannotBeUsedAreSaidAndEndTheProgram) {
-    const std::string trouble = "The system's settings cannot be used, as /etc/xdg/zam is a link.";
-    const StandardError errors;
-    start([&] { refuse_to_start(trouble); });
-    const std::string said = trouble + " Nobody can sign in until an administrator puts that right.";
-    EXPECT_EQ(errors.text(), said + "\n") << "before the window is answered";
-    EXPECT_EQ(answer("System Settings"), said);
-    EXPECT_EQ(rt_end_text(), said);
+TEST_F(Start, ACommandLineThatCannotBeUsedIsRefusedWithTheUsageBeforeTheSystemsSettingsAreRead) {
+    const auto refusal = refusal_to_start({.trouble = "There is no folder \"boks\"."});
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->caption, "Starting ZAM");
+    EXPECT_EQ(refusal->text, "There is no folder \"boks\".\n" + usage);
 }
 
 TEST_F(Start, ABadIniFileStopsNothing) {
@@ -221,6 +220,77 @@ TEST_F(Start, WhereTheDesktopPlacesTheFrameItselfThePlaceSavedOnXIsKeptAndTheSiz
     exit_program();
     const Texts saved = saved_place();
     EXPECT_THAT(saved, ElementsAre("No", "30", "40", testing::Ne("300"), testing::Ne("200")));
+}
+
+// The copy that runs here, as another start finds it from a folder of its own: in a process of its own, while this
+// one answers.
+class SecondStart : public Start {
+protected:
+    SecondStart() {
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        std::filesystem::create_directory("books");
+        std::filesystem::create_directory_symlink(std::filesystem::current_path(), "the same books");
+    }
+    ~SecondStart() override {
+        std::filesystem::remove_all(runtime);
+        previous_runtime ? setenv("XDG_RUNTIME_DIR", previous_runtime->c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
+    }
+
+    // What rt_claim_desktop said there: the folder, whether it is the same, whether it came to the front.
+    Texts started_in(const std::string& folder) {
+        int written[2];
+        if (pipe(written) != 0) throw std::runtime_error("no pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            close(written[0]);
+            const auto running = chdir(folder.c_str()) == 0 ? rt_claim_desktop() : std::nullopt;
+            const std::string said = !running ? "claimed"
+                                              : running->folder + '|' + "01"[running->in_this_folder] + '|' +
+                                                    "01"[running->brought_to_front];
+            ssize_t ignored = write(written[1], said.data(), said.size());
+            (void)ignored;
+            _exit(0);
+        }
+        close(written[1]);
+        std::string said;
+        for (int status = 0; waitpid(child, &status, WNOHANG) == 0;) QCoreApplication::processEvents();
+        char buffer[4096];
+        for (ssize_t got; (got = read(written[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+        close(written[0]);
+        Texts parts;
+        std::stringstream stream(said);
+        for (std::string part; std::getline(stream, part, '|');) parts.push_back(part);
+        return parts;
+    }
+
+    static std::filesystem::path made_folder() {
+        std::string name = std::filesystem::temp_directory_path() / "zam-runtime-XXXXXX";
+        if (!mkdtemp(name.data())) throw std::runtime_error("no runtime folder");
+        return name;
+    }
+
+    const std::filesystem::path runtime = made_folder();
+    const std::optional<std::string> previous_runtime =
+        getenv("XDG_RUNTIME_DIR") ? std::optional<std::string>(getenv("XDG_RUNTIME_DIR")) : std::nullopt;
+};
+
+TEST_F(SecondStart, InAnotherFolderIsToldWhichIsOpenAndLeavesTheRunningCopyAsItIs) {
+    const std::string books = std::filesystem::canonical(".").string();
+    ASSERT_EQ(rt_claim_desktop(), std::nullopt);
+    start_program();
+    frame().showMinimized();
+    settle();
+
+    EXPECT_THAT(started_in("books"), ElementsAre(books, "0", "0"));
+    EXPECT_TRUE(frame().isMinimized());
+    // The same folder, through a link, is no other.
+    EXPECT_THAT(started_in("the same books"), ElementsAre(books, "1", "1"));
+    EXPECT_FALSE(frame().isMinimized());
+
+    const DesktopTakenAsPlacingWindows wayland;
+    EXPECT_THAT(started_in("."), ElementsAre(books, "1", "0")) << "a desktop that lets no program raise itself";
+    rt_stop_threads();
 }
 
 }  // namespace
