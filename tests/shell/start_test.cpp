@@ -1,3 +1,5 @@
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "runtime/windows/display.h"
 #include "tests/shell/program.h"
@@ -291,6 +294,47 @@ TEST_F(SecondStart, InAnotherFolderIsToldWhichIsOpenAndLeavesTheRunningCopyAsItI
     const DesktopTakenAsPlacingWindows wayland;
     EXPECT_THAT(started_in("."), ElementsAre(books, "1", "0")) << "a desktop that lets no program raise itself";
     rt_stop_threads();
+}
+
+// A copy that answers with what is no folder is taken to have said nothing: what it says is shown, never used.
+TEST_F(SecondStart, AnAnswerThatIsNoFolderIsNotTakenForOne) {
+    ASSERT_EQ(rt_claim_desktop(), std::nullopt);
+    // Its socket, taken over by a stand-in that answers as it is told, while this process holds the lock.
+    std::string socket_path;
+    for (const auto& entry : std::filesystem::directory_iterator(runtime)) {
+        if (entry.is_socket()) socket_path = entry.path();
+    }
+    ASSERT_FALSE(socket_path.empty());
+    std::filesystem::remove(socket_path);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    socket_path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+
+    const std::string books = std::filesystem::canonical(".").string();
+    const std::string answers[] = {
+        "books\n",                            // no full path
+        books,                                // no end of line
+        books + "\x1b]0;hello\x07\n",         // what a terminal would act on
+        books + "\n" + books + "\n",          // more than a line
+        "/" + std::string(5000, 'x') + "\n",  // longer than any path
+    };
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(testing::PrintToString(answer.substr(0, 60)));
+        std::thread stand_in([&] {
+            const int visitor = accept(listener, nullptr, nullptr);
+            char heard[4096];
+            while (read(visitor, heard, sizeof heard) > 0) {
+            }
+            ssize_t ignored = write(visitor, answer.data(), answer.size());
+            (void)ignored;
+            close(visitor);
+        });
+        EXPECT_THAT(started_in("books"), ElementsAre("", "0", "0"));
+        stand_in.join();
+    }
+    close(listener);
 }
 
 }  // namespace
