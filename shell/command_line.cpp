@@ -1,4 +1,6 @@
-// ZAM10 [FOLDER]: the data set is zam.db in FOLDER, by default in the current folder.
+// ZAM10 [FOLDER]: the data set is zam.db in FOLDER, by default in the current folder. Qt's own options are Qt's.
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 
@@ -13,6 +15,17 @@ std::string in_quotes(const std::string& text) { return '"' + text + '"'; }
 
 std::string cannot_open(const std::string& folder, const std::error_code& error) {
     return "The folder " + in_quotes(folder) + " cannot be opened: " + error.message() + ".";
+}
+
+// Why a folder that is not there cannot be made where it is to be, as the system answers for the nearest folder
+// above it that is there; nothing if it could be.
+std::string why_not_made(const fs::path& folder) {
+    std::error_code error;
+    fs::path above = fs::absolute(folder, error).parent_path();
+    while (above.has_relative_path() && !fs::exists(fs::symlink_status(above, error))) above = above.parent_path();
+    if (!fs::is_directory(above, error)) return std::make_error_code(std::errc::not_a_directory).message();
+    if (access(above.c_str(), W_OK | X_OK) != 0) return std::error_code(errno, std::generic_category()).message();
+    return "";
 }
 
 }  // namespace
@@ -38,30 +51,22 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
     if (status.type() == fs::file_type::not_found || folder.empty()) {
-        return {.trouble = "There is no folder " + in_quotes(folder) + "."};
+        const std::string why = folder.empty() ? "" : why_not_made(folder);
+        return {.trouble = "There is no folder " + in_quotes(folder) + (why.empty() ? "" : ", and it cannot be made: " + why) + "."};
     }
     if (error) return {.trouble = cannot_open(folder, error)};
     if (!fs::is_directory(status)) return {.trouble = in_quotes(folder) + " is no folder."};
     return {.folder = folder};
 }
 
-std::optional<int> take_command_line(int argc, char** argv) {
-    CommandLine command_line = read_command_line({argv + 1, argv + argc});
-    if (command_line.help) {
-        std::cout << usage << '\n';
-        return 0;
-    }
+CommandLine take_command_line(const CommandWords& words) {
+    CommandLine command_line = read_command_line(words.program);
+    if (command_line.help) return command_line;
+    if (command_line.trouble.empty()) command_line.trouble = words.trouble;
     std::error_code error;
     if (command_line.trouble.empty() && !command_line.folder.empty()) fs::current_path(command_line.folder, error);
     if (error) command_line.trouble = cannot_open(command_line.folder, error);
-    if (command_line.trouble.empty()) return std::nullopt;
-
-    const std::string text = command_line.trouble + '\n' + usage;
-    return rt_run([&] {
-        rt_halt_with_message(text, [&] {
-            rt_message({.caption = "Starting ZAM", .text = text, .icon = MessageIcon::exclamation});
-        });
-    });
+    return command_line;
 }
 
 }  // namespace zam

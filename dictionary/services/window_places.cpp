@@ -16,15 +16,15 @@ void INIRESTOREWINDOW(std::string_view procedure, std::string_view ini_file) {
     if (rt_get_ini(procedure, "Maximize", ini_file) == "Yes") rt_maximize_window();
 }
 
+// Where the desktop places the window itself, the place that was saved where it did not (on X, say) is kept.
 void INISAVEWINDOW(std::string_view procedure, std::string_view ini_file) {
     const Place place = rt_window_place();
-    rt_put_ini(procedure,
-               {{"Maximize", rt_window_maximized() ? "Yes" : "No"},
-                {"XPosit", std::to_string(place.x)},
-                {"YPosit", std::to_string(place.y)},
-                {"Width", std::to_string(place.width)},
-                {"Height", std::to_string(place.height)}},
-               ini_file, "The window's place and size");
+    IniEntries entries = {{"Maximize", rt_window_maximized() ? "Yes" : "No"}};
+    if (rt_window_place_known()) {
+        entries.insert(entries.end(), {{"XPosit", std::to_string(place.x)}, {"YPosit", std::to_string(place.y)}});
+    }
+    entries.insert(entries.end(), {{"Width", std::to_string(place.width)}, {"Height", std::to_string(place.height)}});
+    rt_put_ini(procedure, entries, ini_file, "The window's place and size");
 }
 
 }  // namespace zam

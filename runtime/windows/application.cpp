@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <iostream>
 #include <map>
+#include <string_view>
 
 #include "runtime/files/driver.h"
 #include "runtime/threads/scheduler.h"
@@ -27,13 +28,65 @@ std::map<KeyCode, KeyCode> aliases;
 bool main_returned = false;
 
 QtMessageHandler usual_handler = nullptr;
-// For saying what is lacking, should no display open.
+// For saying what is lacking, should no display open, and for telling which opened.
 DisplayFacts display_facts;
+WithoutDisplay without_display = WithoutDisplay::say_what_is_lacking;
 
 [[noreturn]] void end_for_want_of_display() {
-    display_facts.wayland_plugin = rt_wayland_plugin_installed();
-    std::cerr << rt_choose_display(display_facts).trouble << '\n';
+    if (without_display == WithoutDisplay::say_what_is_lacking) {
+        display_facts.wayland_plugin = rt_wayland_plugin_installed();
+        std::cerr << rt_choose_display(display_facts).trouble << '\n';
+    }
     std::_Exit(1);
+}
+
+// Qt's own options, as it takes them from the command line, in either of the spellings -name and --name.
+struct ToolkitOption {
+    std::string_view name;
+    bool valued;
+    bool also_joined = false;  // also -name=value
+};
+constexpr ToolkitOption toolkit_options[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"name", true},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"qmljsdebugger", false, true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+const ToolkitOption* toolkit_option(std::string_view word, bool& joined) {
+    if (!word.starts_with('-')) return nullptr;
+    word.remove_prefix(word.starts_with("--") ? 2 : 1);
+    for (const ToolkitOption& option : toolkit_options) {
+        joined = word.size() > option.name.size() && word.starts_with(option.name) && word[option.name.size()] == '=';
+        if (word == option.name || (joined && option.also_joined)) return &option;
+    }
+    return nullptr;
+}
+
+// The value of Qt's option -display, which Qt takes over DISPLAY.
+std::string x_display_option(int argc, char** argv) {
+    std::string named;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "-display" || word == "--display") named = argv[++i];
+    }
+    return named;
 }
 
 // Qt would abort, and advise installing the program again.
@@ -144,8 +197,32 @@ private:
     int depth_ = 0;
 };
 
-Application::Application(int& argc, char** argv) {
-    display_facts = rt_display_facts();
+CommandWords rt_part_command_line(const std::vector<std::string>& words) {
+    CommandWords parted;
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        if (*word == "--") {
+            parted.program.insert(parted.program.end(), word, words.end());
+            break;
+        }
+        bool joined = false;
+        const ToolkitOption* option = toolkit_option(*word, joined);
+        if (!option) {
+            parted.program.push_back(*word);
+            continue;
+        }
+        if (option->valued && !joined && std::next(word) == words.end()) {
+            parted.trouble = "The option " + *word + " needs a value.";
+            break;
+        }
+        parted.toolkit.push_back(*word);
+        if (option->valued && !joined) parted.toolkit.push_back(*++word);
+    }
+    return parted;
+}
+
+Application::Application(int& argc, char** argv, WithoutDisplay without) {
+    without_display = without;
+    display_facts = rt_display_facts(x_display_option(argc, argv));
     const std::string platform = rt_choose_display(display_facts).platform;
     if (platform.empty()) end_for_want_of_display();
     {
@@ -168,6 +245,14 @@ Application::~Application() {
     rt_stop_threads();
     rt_close_data_set();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+DisplayNames rt_display_names() {
+    const auto variable = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
+    return {.platform = QGuiApplication::platformName().toStdString(),
+            .x = display_facts.x_display,
+            .wayland = variable("WAYLAND_DISPLAY"),
+            .runtime_folder = variable("XDG_RUNTIME_DIR")};
 }
 
 void rt_tell(const Message& message) {

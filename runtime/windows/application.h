@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/basics.h"
 #include "runtime/windows/control.h"
@@ -10,11 +12,25 @@
 
 namespace zam {
 
-// Must exist, once, before any thread or window does. It opens the display that rt_choose_display chooses; with none
-// that opens, it says what is lacking and ends the program, with status 1.
+// The command line parted between Qt and the program. Qt's options, with their values, are Qt's; every other word is
+// the program's, and so is everything after "--", which the program keeps, so that a folder named "-reverse" is never
+// taken by Qt for an option of its own.
+struct CommandWords {
+    std::vector<std::string> toolkit;
+    std::vector<std::string> program;
+    std::string trouble;  // an option of Qt's that lacks its value
+};
+ZAM_API CommandWords rt_part_command_line(const std::vector<std::string>& words);
+
+// What becomes of a start without a display: it says what is lacking, or, as when it has already said on standard
+// error why it would not start anyway, it says nothing more.
+enum class WithoutDisplay { say_what_is_lacking, say_nothing };
+
+// Must exist, once, before any thread or window does. It opens the display that rt_choose_display chooses, or the X
+// display that Qt's option -display names; with none that opens, it ends the program, with status 1.
 class ZAM_API Application {
 public:
-    Application(int& argc, char** argv);
+    Application(int& argc, char** argv, WithoutDisplay without = WithoutDisplay::say_what_is_lacking);
     ~Application();
 
 private:
@@ -22,8 +38,16 @@ private:
     std::unique_ptr<Gui> gui_;
 };
 
-// One copy runs for each user and display. False if another does: it has then been asked to come to the front.
-ZAM_API bool rt_claim_desktop();
+// The copy that runs already for this user on this display, as a later start finds it.
+struct RunningCopy {
+    std::string folder;       // the folder it works in, through its links; empty if it did not say
+    bool in_this_folder{};    // whether that is this copy's current folder, through its links
+    bool brought_to_front{};  // false where it has another folder open, or where the desktop lets no program raise
+                              // itself (Wayland's): it was then left as it is
+};
+// One copy runs for each user and display. Nothing if this is the one. Otherwise the copy that runs, which has been
+// told this copy's current folder and, if it works in that one, asked to come to the front.
+ZAM_API std::optional<RunningCopy> rt_claim_desktop();
 
 // The display that a start is on, as the environment spells it.
 struct DisplayNames {
@@ -32,6 +56,8 @@ struct DisplayNames {
     std::string wayland;         // $WAYLAND_DISPLAY
     std::string runtime_folder;  // $XDG_RUNTIME_DIR
 };
+// The display that this program opened.
+ZAM_API DisplayNames rt_display_names();
 // One text for each display, however it is spelt: X's ":0", ":0.0" and "unix:0" are one, and so are Wayland's
 // "wayland-0" and its socket's full path. "localhost:0" is another: it goes through the network, where another server
 // may answer, as one does for ssh -X.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <cstdlib>
 
@@ -42,9 +43,10 @@ bool rt_wayland_plugin_installed() {
     return false;
 }
 
-DisplayFacts rt_display_facts() {
+DisplayFacts rt_display_facts(const std::string& x_display_option) {
     DisplayFacts facts{.platform = variable("QT_QPA_PLATFORM"),
-                       .x_display = variable("DISPLAY"),
+                       .x_display = x_display_option.empty() ? variable("DISPLAY") : x_display_option,
+                       .x_display_option = !x_display_option.empty(),
                        .wayland_display = variable("WAYLAND_DISPLAY")};
     // Without the variable, a client tries the first display.
     const bool named = !facts.wayland_display.empty();
@@ -62,7 +64,8 @@ DisplayChoice rt_choose_display(const DisplayFacts& facts) {
     const std::string& wayland = facts.wayland_display;
     const std::string wayland_missing = "the Wayland display " + wayland + " that WAYLAND_DISPLAY names is not there";
     if (!facts.x_display.empty()) {
-        std::string trouble = "The X display " + facts.x_display + " that DISPLAY names cannot be opened";
+        const char* naming = facts.x_display_option ? "the option -display" : "DISPLAY";
+        std::string trouble = "The X display " + facts.x_display + " that " + naming + " names cannot be opened";
         if (facts.wayland_there && facts.wayland_plugin) trouble += ", nor the Wayland display " + wayland;
         if (facts.wayland_there && !facts.wayland_plugin)
             trouble += "; there is a Wayland display, but " + std::string(no_plugin);
@@ -77,5 +80,15 @@ DisplayChoice rt_choose_display(const DisplayFacts& facts) {
     const std::string why = wayland.empty() ? "" : ": " + wayland_missing + ", and DISPLAY names no X display";
     return {"", "There is no display that can be used" + why + ". Start this program from a desktop, or over ssh -X."};
 }
+
+namespace {
+std::optional<bool> desktop_taken_as_placing;
+}  // namespace
+
+bool rt_desktop_places_windows() {
+    return desktop_taken_as_placing.value_or(QGuiApplication::platformName().startsWith("wayland"));
+}
+
+void rt_take_desktop_as_placing_windows(std::optional<bool> placing) { desktop_taken_as_placing = placing; }
 
 }  // namespace zam

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -7,10 +8,12 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cctype>
@@ -20,6 +23,7 @@
 #include <string_view>
 
 #include "runtime/windows/application.h"
+#include "runtime/windows/display.h"
 #include "runtime/windows/input_router.h"
 #include "runtime/windows/window_state.h"
 
@@ -83,10 +87,7 @@ std::string wayland_display(const std::string& display, const std::string& runti
 // In a folder that only this user can enter; empty if there is none.
 QString meeting_place() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const std::string key = rt_display_key({.platform = QGuiApplication::platformName().toStdString(),
-                                            .x = qgetenv("DISPLAY").toStdString(),
-                                            .wayland = qgetenv("WAYLAND_DISPLAY").toStdString(),
-                                            .runtime_folder = qgetenv("XDG_RUNTIME_DIR").toStdString()});
+    const std::string key = rt_display_key(rt_display_names());
     const QByteArray name =
         QCryptographicHash::hash(QByteArray::fromStdString(key), QCryptographicHash::Sha256).toHex().left(12);
     return folder.isEmpty() ? QString() : folder + "/zam-" + name;
@@ -113,17 +114,68 @@ std::optional<sockaddr_un> socket_address(const QString& place) {
 
 const sockaddr* as_address(const sockaddr_un& address) { return reinterpret_cast<const sockaddr*>(&address); }
 
-void knock(const QString& place) {
+// A visit is one line each way: the visitor's folder, then the folder of the copy that runs. A path is at most this
+// long on Linux; a line that is longer, or holds a control character, or is no full path, is no folder.
+constexpr std::size_t longest_line = 4096;
+
+std::string line_for(const std::string& folder) { return folder + '\n'; }
+
+std::optional<std::string> folder_in(const std::string& line) {
+    if (line.size() < 2 || line.size() > longest_line || !line.ends_with('\n') || !line.starts_with('/')) return {};
+    const std::string folder = line.substr(0, line.size() - 1);
+    const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7F; };
+    if (std::ranges::any_of(folder, control)) return {};
+    return folder;
+}
+
+std::string current_folder() {
+    std::error_code error;
+    return resolved(fs::current_path(error));
+}
+
+// Reads until the other end has said all, within the time left; false at the deadline.
+bool read_all(int socket, std::string& text, QDeadlineTimer deadline) {
+    char buffer[512];
+    while (text.size() <= longest_line) {
+        pollfd ready{.fd = socket, .events = POLLIN, .revents = 0};
+        const int waited = poll(&ready, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+        if (waited < 0 && errno == EINTR) continue;
+        if (waited <= 0) {
+            if (deadline.hasExpired() || waited < 0) return false;
+            continue;
+        }
+        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+std::optional<RunningCopy> visit(const QString& place) {
     const auto address = socket_address(place);
-    if (!address) return;
+    if (!address) return RunningCopy{};
     // The other copy may have started a moment ago, and not be listening yet.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const int knocker = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const bool heard = knocker >= 0 && connect(knocker, as_address(*address), sizeof *address) == 0;
-        if (knocker >= 0) close(knocker);
-        if (heard) return;
-        QThread::msleep(50);
+        const int visitor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (visitor < 0) return RunningCopy{};
+        if (connect(visitor, as_address(*address), sizeof *address) != 0) {
+            close(visitor);
+            QThread::msleep(50);
+            continue;
+        }
+        const std::string folder = current_folder();
+        const std::string said = line_for(folder);
+        std::string answer;
+        const bool heard = send(visitor, said.data(), said.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(said.size()) &&
+                           shutdown(visitor, SHUT_WR) == 0 && read_all(visitor, answer, QDeadlineTimer(5000));
+        close(visitor);
+        RunningCopy running{.folder = heard ? folder_in(answer).value_or("") : ""};
+        running.in_this_folder = running.folder == folder;
+        running.brought_to_front = running.in_this_folder && !rt_desktop_places_windows();
+        return running;
     }
+    return RunningCopy{};
 }
 
 void come_to_front() {
@@ -132,14 +184,48 @@ void come_to_front() {
     activate_front_window();
 }
 
-// Hears another copy knock, for as long as the application lives, and then takes its socket away.
+// One visit: the visitor says its folder, and is told this copy's, which comes to the front if it is the same.
+class Visit : public QObject {
+public:
+    Visit(int visitor, QObject* door)
+        : QObject(door), visitor_(visitor), said_(new QSocketNotifier(visitor_, QSocketNotifier::Read, this)) {
+        connect(said_, &QSocketNotifier::activated, this, &Visit::hear);
+        // A visitor that says nothing is not waited for.
+        QTimer::singleShot(5000, this, [this] { deleteLater(); });
+    }
+    ~Visit() override { close(visitor_); }
+
+private:
+    void hear() {
+        char buffer[512];
+        const ssize_t got = recv(visitor_, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+        if (got > 0 && heard_.size() <= longest_line) {
+            heard_.append(buffer, static_cast<std::size_t>(got));
+            if (!heard_.ends_with('\n')) return;
+        }
+        const std::string folder = current_folder();
+        if (folder_in(heard_) == folder) come_to_front();
+        const std::string answer = line_for(folder);
+        send(visitor_, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        said_->setEnabled(false);
+        deleteLater();
+    }
+
+    int visitor_;
+    QSocketNotifier* said_;
+    std::string heard_;
+};
+
+// Hears other copies visit, for as long as the application lives, and then takes its socket away.
 class Door : public QObject {
 public:
     Door(int listener, QByteArray name) : QObject(qApp), listener_(listener), name_(std::move(name)) {
         auto* bell = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
         connect(bell, &QSocketNotifier::activated, [this] {
-            for (int visitor; (visitor = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) close(visitor);
-            come_to_front();
+            for (int visitor; (visitor = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+                new Visit(visitor, this);
+            }
         });
     }
     ~Door() override {
@@ -175,15 +261,12 @@ std::string rt_display_key(const DisplayNames& names) {
     return names.platform + ':' + names.x + '|' + names.wayland;
 }
 
-bool rt_claim_desktop() {
+std::optional<RunningCopy> rt_claim_desktop() {
     const QString place = meeting_place();
-    if (place.isEmpty()) return true;
-    if (held_by_another_copy(place + ".lock")) {
-        knock(place);
-        return false;
-    }
+    if (place.isEmpty()) return std::nullopt;
+    if (held_by_another_copy(place + ".lock")) return visit(place);
     open_the_door(place);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace zam

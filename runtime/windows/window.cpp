@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/qt_text.h"
+#include "runtime/windows/display.h"
 #include "runtime/windows/window_state.h"
 
 namespace zam {
@@ -40,6 +41,8 @@ Place rt_window_place() {
     const QRect place = window().host().place();
     return {units(place.x()), units(place.y()), units(place.width()), units(place.height())};
 }
+
+bool rt_window_place_known() { return !window().host().widget()->isWindow() || !rt_desktop_places_windows(); }
 
 void rt_set_window_place(const Place& place) {
     Host& host = window().host();

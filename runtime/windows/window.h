@@ -126,6 +126,8 @@ ZAM_API void rt_show_complaint(const std::string& text);
 
 // Of the window when it is not maximized.
 ZAM_API Place rt_window_place();
+// Whether its corner is known: not for a window of its own on a desktop that places such windows itself.
+ZAM_API bool rt_window_place_known();
 // Keeps the window in view, and its size if it cannot be resized.
 ZAM_API void rt_set_window_place(const Place& place);
 ZAM_API bool rt_window_resizable();

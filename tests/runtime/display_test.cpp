@@ -30,6 +30,9 @@ TEST(Display, IsXWhereThereIsOneThenWaylandAndSaysWhatIsLacking) {
          "offscreen",
          "Qt's platform \"offscreen\", which QT_QPA_PLATFORM asks for, cannot be used."},
         {{.x_display = ":0"}, "xcb", "The X display :0 that DISPLAY names cannot be opened."},
+        {{.x_display = ":1", .x_display_option = true},
+         "xcb",
+         "The X display :1 that the option -display names cannot be opened."},
         // As on a Wayland desktop that runs X programs too.
         {{.x_display = ":1", .wayland_display = "wayland-0", .wayland_there = true, .wayland_plugin = true},
          "xcb;wayland",

@@ -36,7 +36,11 @@ TEST_F(CommandLineTest, NamesOneFolderThatIsThereOrSaysWhatIsWrong) {
         {{"boks"}, {.trouble = "There is no folder \"boks\"."}},
         {{""}, {.trouble = "There is no folder \"\"."}},
         {{"a file"}, {.trouble = "\"a file\" is no folder."}},
-        {{"a file/books"}, {.trouble = "There is no folder \"a file/books\"."}},
+        // As the launcher hands on a folder that it could not make, the system's reason.
+        {{"a file/books"}, {.trouble = "There is no folder \"a file/books\", and it cannot be made: Not a directory."}},
+        {{"a file/books/2026"},
+         {.trouble = "There is no folder \"a file/books/2026\", and it cannot be made: Not a directory."}},
+        {{"books/-new/2026/march"}, {.trouble = "There is no folder \"books/-new/2026/march\"."}},
     };
     for (const auto& [arguments, expected] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -47,13 +51,48 @@ TEST_F(CommandLineTest, NamesOneFolderThatIsThereOrSaysWhatIsWrong) {
     }
 }
 
-TEST_F(CommandLineTest, TheProgramGoesIntoTheFolderItIsGiven) {
-    const fs::path books = fs::current_path() / "books";
+// Qt takes its options wherever they stand before "--", and never a word after it, which it is not shown.
+TEST_F(CommandLineTest, QtsOptionsAreQtsAndEverythingAfterTheEndOfOptionsIsTheProgramsOwn) {
+    const struct {
+        Texts words;
+        Texts toolkit;
+        Texts program;
+        std::string trouble;
+    } cases[] = {
+        {{"-display", ":1", "books"}, {"-display", ":1"}, {"books"}},
+        {{"books", "--display", ":1.0", "-reverse"}, {"--display", ":1.0", "-reverse"}, {"books"}},
+        {{"-style=fusion", "-stylesheet", "a.qss", "-qmljsdebugger=port:1"},
+         {"-style=fusion", "-stylesheet", "a.qss", "-qmljsdebugger=port:1"},
+         {}},
+        {{"--", "-reverse"}, {}, {"--", "-reverse"}},
+        {{"-reverse", "--", "-display", ":1", "--"}, {"-reverse"}, {"--", "-display", ":1", "--"}},
+        // The value of an option is its own, even when it looks like one.
+        {{"-title", "--", "books"}, {"-title", "--"}, {"books"}},
+        {{"-platform=xcb", "-displays", "-reversed", "--help"},
+         {},
+         {"-platform=xcb", "-displays", "-reversed", "--help"}},
+        {{"books", "-display"}, {}, {"books"}, "The option -display needs a value."},
+    };
+    for (const auto& [words, toolkit, program, trouble] : cases) {
+        SCOPED_TRACE(testing::PrintToString(words));
+        const CommandWords parted = rt_part_command_line(words);
+        EXPECT_EQ(parted.toolkit, toolkit);
+        EXPECT_EQ(parted.program, program);
+        EXPECT_EQ(parted.trouble, trouble);
+    }
+}
+
+TEST_F(CommandLineTest, TheProgramGoesIntoTheFolderItIsGivenOnceTheWholeLineCanBeUsed) {
+    const fs::path here = fs::current_path();
+    const fs::path books = here / "books";
     fs::create_directory(books);
-    char program[] = "ZAM10";
-    char folder[] = "books";
-    char* arguments[] = {program, folder, nullptr};
-    EXPECT_EQ(take_command_line(2, arguments), std::nullopt);
+    const CommandLine unusable =
+        take_command_line({.program = {"books"}, .trouble = "The option -name needs a value."});
+    EXPECT_EQ(unusable.trouble, "The option -name needs a value.");
+    EXPECT_EQ(fs::current_path(), here);
+    EXPECT_TRUE(take_command_line({.program = {"--help"}, .trouble = "The option -name needs a value."}).help);
+
+    EXPECT_EQ(take_command_line({.program = {"books"}}).trouble, "");
     EXPECT_EQ(fs::current_path(), books);
 }
 

@@ -1,12 +1,18 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QWindow>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
+#include "runtime/windows/display.h"
 #include "tests/shell/program.h"
 #include "tests/support/system_root.h"
 
@@ -156,14 +162,11 @@ TEST_F(Start, AUserWithoutSecurityWhoCannotBeAUserIDIsRefused) {
     if (outcome) GTEST_SKIP() << *outcome;
 }
 
-TEST_F(Start, SettingsOfTheSystemThatCannotBeUsedAreSaidAndEndTheProgram) {
-    const std::string trouble = "The system's settings cannot be used, as /etc/xdg/zam is a link.";
-    const StandardError errors;
-    start([&] { refuse_to_start(trouble); });
-    const std::string said = trouble + " Nobody can sign in until an administrator puts that right.";
-    EXPECT_EQ(errors.text(), said + "\n") << "before the window is answered";
-    EXPECT_EQ(answer("System Settings"), said);
-    EXPECT_EQ(rt_end_text(), said);
+TEST_F(Start, ACommandLineThatCannotBeUsedIsRefusedWithTheUsageBeforeTheSystemsSettingsAreRead) {
+    const auto refusal = refusal_to_start({.trouble = "There is no folder \"boks\"."});
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->caption, "Starting ZAM");
+    EXPECT_EQ(refusal->text, "There is no folder \"boks\".\n" + usage);
 }
 
 TEST_F(Start, ABadIniFileStopsNothing) {
@@ -215,6 +218,139 @@ TEST_F(Start, AFrameLeftMaximizedComesBackSoAndGoesBackToItsNormalPlace) {
     frame().showNormal();
     settle();
     EXPECT_EQ(frame().geometry(), normal);
+}
+
+// What a test takes the desktop for, for as long as it lives.
+class DesktopTakenAsPlacingWindows {
+public:
+    DesktopTakenAsPlacingWindows() { rt_take_desktop_as_placing_windows(true); }
+    DesktopTakenAsPlacingWindows(const DesktopTakenAsPlacingWindows&) = delete;
+    ~DesktopTakenAsPlacingWindows() { rt_take_desktop_as_placing_windows(std::nullopt); }
+};
+
+// As on Wayland, which reports 0, 0 for the frame wherever it is: the place that a start on X saved in the same file
+// stays for the next start there.
+TEST_F(Start, WhereTheDesktopPlacesTheFrameItselfThePlaceSavedOnXIsKeptAndTheSizeIsSaved) {
+    rt_put_ini("Main", {{"XPosit", "30"}, {"YPosit", "40"}, {"Width", "300"}, {"Height", "200"}}, "ZAM10.ini");
+    const DesktopTakenAsPlacingWindows wayland;
+    start_program();
+    frame().setGeometry({QPoint(0, 0), frame().size() + QSize(120, 80)});
+    settle();
+    exit_program();
+    const Texts saved = saved_place();
+    EXPECT_THAT(saved, ElementsAre("No", "30", "40", testing::Ne("300"), testing::Ne("200")));
+}
+
+// The copy that runs here, as another start finds it from a folder of its own: in a process of its own, while this
+// one answers.
+class SecondStart : public Start {
+protected:
+    SecondStart() {
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        std::filesystem::create_directory("books");
+        std::filesystem::create_directory_symlink(std::filesystem::current_path(), "the same books");
+    }
+    ~SecondStart() override {
+        std::filesystem::remove_all(runtime);
+        previous_runtime ? setenv("XDG_RUNTIME_DIR", previous_runtime->c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
+    }
+
+    // What rt_claim_desktop said there: the folder, whether it is the same, whether it came to the front.
+    Texts started_in(const std::string& folder) {
+        int written[2];
+        if (pipe(written) != 0) throw std::runtime_error("no pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            close(written[0]);
+            const auto running = chdir(folder.c_str()) == 0 ? rt_claim_desktop() : std::nullopt;
+            const std::string said = !running ? "claimed"
+                                              : running->folder + '|' + "01"[running->in_this_folder] + '|' +
+                                                    "01"[running->brought_to_front];
+            ssize_t ignored = write(written[1], said.data(), said.size());
+            (void)ignored;
+            _exit(0);
+        }
+        close(written[1]);
+        std::string said;
+        for (int status = 0; waitpid(child, &status, WNOHANG) == 0;) QCoreApplication::processEvents();
+        char buffer[4096];
+        for (ssize_t got; (got = read(written[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+        close(written[0]);
+        Texts parts;
+        std::stringstream stream(said);
+        for (std::string part; std::getline(stream, part, '|');) parts.push_back(part);
+        return parts;
+    }
+
+    static std::filesystem::path made_folder() {
+        std::string name = std::filesystem::temp_directory_path() / "zam-runtime-XXXXXX";
+        if (!mkdtemp(name.data())) throw std::runtime_error("no runtime folder");
+        return name;
+    }
+
+    const std::filesystem::path runtime = made_folder();
+    const std::optional<std::string> previous_runtime =
+        getenv("XDG_RUNTIME_DIR") ? std::optional<std::string>(getenv("XDG_RUNTIME_DIR")) : std::nullopt;
+};
+
+TEST_F(SecondStart, InAnotherFolderIsToldWhichIsOpenAndLeavesTheRunningCopyAsItIs) {
+    const std::string books = std::filesystem::canonical(".").string();
+    ASSERT_EQ(rt_claim_desktop(), std::nullopt);
+    start_program();
+    frame().showMinimized();
+    settle();
+
+    EXPECT_THAT(started_in("books"), ElementsAre(books, "0", "0"));
+    EXPECT_TRUE(frame().isMinimized());
+    // The same folder, through a link, is no other.
+    EXPECT_THAT(started_in("the same books"), ElementsAre(books, "1", "1"));
+    EXPECT_FALSE(frame().isMinimized());
+
+    const DesktopTakenAsPlacingWindows wayland;
+    EXPECT_THAT(started_in("."), ElementsAre(books, "1", "0")) << "a desktop that lets no program raise itself";
+    rt_stop_threads();
+}
+
+// A copy that answers with what is no folder is taken to have said nothing: what it says is shown, never used.
+TEST_F(SecondStart, AnAnswerThatIsNoFolderIsNotTakenForOne) {
+    ASSERT_EQ(rt_claim_desktop(), std::nullopt);
+    // Its socket, taken over by a stand-in that answers as it is told, while this process holds the lock.
+    std::string socket_path;
+    for (const auto& entry : std::filesystem::directory_iterator(runtime)) {
+        if (entry.is_socket()) socket_path = entry.path();
+    }
+    ASSERT_FALSE(socket_path.empty());
+    std::filesystem::remove(socket_path);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    socket_path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+
+    const std::string books = std::filesystem::canonical(".").string();
+    const std::string answers[] = {
+        "books\n",                            // no full path
+        books,                                // no end of line
+        books + "\x1b]0;hello\x07\n",         // what a terminal would act on
+        books + "\n" + books + "\n",          // more than a line
+        "/" + std::string(5000, 'x') + "\n",  // longer than any path
+    };
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(testing::PrintToString(answer.substr(0, 60)));
+        std::thread stand_in([&] {
+            const int visitor = accept(listener, nullptr, nullptr);
+            char heard[4096];
+            while (read(visitor, heard, sizeof heard) > 0) {
+            }
+            ssize_t ignored = write(visitor, answer.data(), answer.size());
+            (void)ignored;
+            close(visitor);
+        });
+        EXPECT_THAT(started_in("books"), ElementsAre("", "0", "0"));
+        stand_in.join();
+    }
+    close(listener);
 }
 
 }  // namespace
