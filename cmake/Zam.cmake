@@ -49,28 +49,69 @@ install(TARGETS ZAM LIBRARY DESTINATION ${ZAM_LIBRARY_FOLDER})
 # link of a program that would copy any fails.
 target_link_options(ZAM PRIVATE LINKER:-Bsymbolic)
 
-# zam_library(NAME layer...): a layer of every source below the current folder, in libZAM.so, on the layers below it.
-# Linking NAME links that file; the layer's code is also there as NAME_objects, for tests of what it does not export.
+# zam_library(NAME layer... [BESIDE layer...]): a layer of every source below the current folder, in libZAM.so, on the
+# layers below it that it names, and beside the layers of its own level that it may call. Linking NAME links that file;
+# NAME_code is the layer's code and all that it needs, to link into a test of what the layer does not export.
 function(zam_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_library(${name}_objects OBJECT ${sources})
-    list(TRANSFORM ARGN APPEND _objects OUTPUT_VARIABLE below)
-    target_link_libraries(${name}_objects PUBLIC ${below})
+    zam_layer(${name} ${ARGN})
     target_link_libraries(ZAM PRIVATE ${name}_objects)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ZAM)
+    get_property(code GLOBAL PROPERTY ZAM_CODE_${name})
+    add_library(${name}_code INTERFACE)
+    foreach(layer IN LISTS code)
+        target_link_libraries(${name}_code INTERFACE ${layer}_objects $<TARGET_OBJECTS:${layer}_objects>)
+    endforeach()
 endfunction()
 
-# zam_own_library(NAME link...): a shared library of its own, of every source below the current folder, for a library
-# that another of its name may replace.
+# zam_own_library(NAME layer...): a shared library of its own, of every source below the current folder, on the layers
+# below it that it names, for a library that another of its name may replace.
 function(zam_own_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_library(${name}_objects OBJECT ${sources})
-    target_link_libraries(${name}_objects PUBLIC ${ARGN})
+    zam_layer(${name} ${ARGN})
     add_library(${name} SHARED)
     set_target_properties(${name} PROPERTIES INSTALL_RPATH $ORIGIN)
     target_link_libraries(${name} PRIVATE ${name}_objects PUBLIC ${ARGN})
     install(TARGETS ${name} LIBRARY DESTINATION ${ZAM_LIBRARY_FOLDER})
+endfunction()
+
+# A layer calls only down, and beside only where it says so; and only what a layer exports. As all layers are in one
+# file, whose link would find any call, each is also linked alone, as part of every build, into a library of its own in
+# layers/ that nothing loads: on those of the layers it may call, so that a call to any other, or to what they do not
+# export, fails the build. What a layer may call: what it names, and all that a layer below it may; but of a layer
+# beside it, only that layer. What its code needs is all of that, each layer's needs too.
+function(zam_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" BESIDE)
+    set(calls ${arg_UNPARSED_ARGUMENTS} ${arg_BESIDE})
+    set(code ${name})
+    foreach(layer IN LISTS arg_UNPARSED_ARGUMENTS)
+        get_property(more GLOBAL PROPERTY ZAM_CALLS_${layer})
+        list(APPEND calls ${more})
+    endforeach()
+    foreach(layer IN LISTS calls)
+        get_property(more GLOBAL PROPERTY ZAM_CODE_${layer})
+        if(NOT more)
+            message(FATAL_ERROR "${name} calls ${layer}, which is no layer before it")
+        endif()
+        list(APPEND code ${more})
+    endforeach()
+    list(REMOVE_DUPLICATES calls)
+    list(REMOVE_DUPLICATES code)
+    set_property(GLOBAL PROPERTY ZAM_CALLS_${name} ${calls})
+    set_property(GLOBAL PROPERTY ZAM_CODE_${name} ${code})
+
+    list(TRANSFORM calls APPEND _objects OUTPUT_VARIABLE uses)
+    target_link_libraries(${name}_objects PUBLIC ${uses})
+    add_library(${name}_alone SHARED)
+    list(TRANSFORM calls APPEND _alone OUTPUT_VARIABLE alone)
+    target_link_libraries(${name}_alone PRIVATE ${name}_objects ${alone})
+    # Also where the sanitizers' build leaves calls open in the other libraries.
+    target_link_options(${name}_alone PRIVATE LINKER:--no-undefined)
+    set_target_properties(${name}_alone PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/layers
+                                                   INSTALL_RPATH $ORIGIN)
 endfunction()
 
 # zam_tests(FOLDER link...): one test program of every source in that folder of tests/.
@@ -78,6 +119,9 @@ function(zam_tests folder)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE ${ARGN})
+    if(ARGN MATCHES "_code(;|$)")
+        set_property(GLOBAL APPEND PROPERTY ZAM_PROGRAMS_WITH_CODE $<TARGET_FILE:${folder}_tests>)
+    endif()
     gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()

@@ -1,6 +1,8 @@
 #include "runtime/windows/look.h"
 
 #include <fcntl.h>
+#include <sodium.h>
+#include <stdlib.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -14,9 +16,9 @@
 #include <QPixmapCache>
 #include <QStandardPaths>
 #include <QSvgRenderer>
-#include <QTemporaryFile>
 #include <array>
-#include <filesystem>
+#include <cerrno>
+#include <string>
 
 #include "runtime/qt_text.h"
 
@@ -83,33 +85,78 @@ private:
         return folder;
     }
 
-    // Kept as bare pixels, which read back far faster than any image format: in one read, which asks for a byte more
-    // than the drawing has, so that a file of another size tells itself.
+    using CheckValue = std::array<unsigned char, 16>;
+
+    static CheckValue check_value(const QImage& image) {
+        static const bool started = sodium_init() >= 0;
+        (void)started;
+        CheckValue value{};
+        crypto_generichash(value.data(), value.size(), image.constBits(), image.sizeInBytes(), nullptr, 0);
+        return value;
+    }
+
+    // Kept as bare pixels, which read back far faster than any image format, then a check value over them, so that a
+    // drawing damaged on the disk is drawn again. In one read, which asks for a byte more than the file should have,
+    // so that a file of another size tells itself.
     static QImage kept(const QString& path, const QSize& size) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         if (file < 0) return {};
+        CheckValue check{};
         char beyond = 0;
-        std::array<iovec, 2> parts = {{{image.bits(), static_cast<std::size_t>(image.sizeInBytes())}, {&beyond, 1}}};
+        std::array<iovec, 3> parts = {{{image.bits(), static_cast<std::size_t>(image.sizeInBytes())},
+                                       {check.data(), check.size()},
+                                       {&beyond, 1}}};
         const auto read = ::readv(file, parts.data(), parts.size());
         ::close(file);
-        return read == image.sizeInBytes() ? image : QImage();
+        if (read != image.sizeInBytes() + static_cast<qsizetype>(check.size())) return {};
+        return check == check_value(image) ? image : QImage();
     }
 
-    // Written whole or not at all, as two starts may draw the same icon at once: under a name of its own, which then
-    // takes the place of any other. It is not forced to the disk, which cost each start that drew icons a wait for
+    // Written whole or not at all, as two starts may draw the same icon at once, and a start may end at any moment:
+    // into a file without a name, which is then given the drawing's, in place of any other. Where the file system has
+    // no such files, under a name of its own that is then renamed; one that a start ending in between leaves goes
+    // whenever a drawing is kept. It is not forced to the disk, which cost each start that drew icons a wait for
     // every one of them: a copy lost with a crash is only drawn again. A cache that cannot be written only costs the
     // next start the drawing. Its files are the user's alone.
     static void keep(const QImage& image, const QString& path) {
         if (!QDir().mkpath(cache_folder())) return;
-        QTemporaryFile file(path + ".XXXXXX");
-        if (!file.open()) return;
-        const auto size = image.sizeInBytes();
-        if (file.write(reinterpret_cast<const char*>(image.constBits()), size) != size || !file.flush()) return;
-        std::error_code failed;
-        std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
-                                failed);
-        if (!failed) file.setAutoRemove(false);
+        remove_left_over();
+        const QByteArray name = QFile::encodeName(path);
+        QByteArray own_name;
+        int file = ::open(QFile::encodeName(cache_folder()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (file < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            own_name = name + ".XXXXXX";
+            file = ::mkostemp(own_name.data(), O_CLOEXEC);
+        }
+        if (file < 0) return;
+        CheckValue check = check_value(image);
+        const auto size = static_cast<std::size_t>(image.sizeInBytes());
+        std::array<iovec, 2> parts = {{{const_cast<uchar*>(image.constBits()), size}, {check.data(), check.size()}}};
+        const bool written = ::writev(file, parts.data(), parts.size()) == static_cast<ssize_t>(size + check.size());
+        if (own_name.isEmpty()) {
+            if (written) give_name(file, name);
+        } else if (!written || ::rename(own_name.constData(), name.constData()) != 0) {
+            ::unlink(own_name.constData());
+        }
+        ::close(file);
+    }
+
+    // Any file there of that name can only be a damaged drawing or the same one.
+    static void give_name(int file, const QByteArray& name) {
+        const std::string open_file = "/proc/self/fd/" + std::to_string(file);
+        const auto linked = [&] {
+            // Naming the open file itself needs a right that few have; its name in /proc needs none, but /proc.
+            return ::linkat(AT_FDCWD, open_file.c_str(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0 ||
+                   (errno == ENOENT && ::linkat(file, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0);
+        };
+        if (!linked() && errno == EEXIST && ::unlink(name.constData()) == 0) (void)linked();
+    }
+
+    // Files of a drawing under a name of its own: left where a start ended before renaming one.
+    static void remove_left_over() {
+        const QStringList left = QDir(cache_folder()).entryList({"*.argb.??????"}, QDir::Files | QDir::Hidden);
+        for (const QString& name : left) QFile::remove(cache_folder() + name);
     }
 
     Icon icon_;

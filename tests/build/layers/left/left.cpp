@@ -1,0 +1,3 @@
+#include "layers.h"
+
+int left() { return CALLEE_left() + 1; }

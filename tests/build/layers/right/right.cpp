@@ -1,0 +1,3 @@
+#include "layers.h"
+
+int right() { return CALLEE_right() + 1; }

@@ -1,0 +1,3 @@
+#include "layers.h"
+
+int top() { return CALLEE_top() + 1; }
