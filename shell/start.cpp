@@ -5,6 +5,7 @@
 namespace zam {
 
 int STARTAPP(int argc, char** argv) {
+    rt_hear_ending_signals();
     const Application application(argc, argv);
     rt_set_program_icon(program_icon);
     if (const auto status = take_command_line(argc, argv)) return *status;

@@ -4,7 +4,6 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
-#include <map>
 #include <optional>
 
 #include "runtime/windows/application.h"
@@ -16,7 +15,9 @@ namespace {
 // A shutdown, a log-out or a closed terminal, and Ctrl+C.
 constexpr int ending_signals[] = {SIGTERM, SIGHUP, SIGINT};
 
-// A signal may come at any moment, inside any call, so its handler only writes a byte, which the event loop reads.
+// A signal may come at any moment, inside any call, before Qt is up or after it is gone, so its handler only writes a
+// byte, which the event loop reads once it runs. The pipe and the handlers stay until the process has ended: given
+// back any earlier, a second signal of a log-out would end it by the default action on its way out.
 int bell[2] = {-1, -1};
 
 extern "C" void ring(int) {
@@ -26,46 +27,49 @@ extern "C" void ring(int) {
     errno = saved;
 }
 
+void drain() {
+    char bytes[64];
+    while (read(bell[0], bytes, sizeof bytes) > 0) {
+    }
+}
+
 }  // namespace
+
+void rt_hear_ending_signals() {
+    if (bell[0] < 0 && pipe2(bell, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    struct sigaction action {};
+    action.sa_handler = ring;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : ending_signals) {
+        struct sigaction before {};
+        // Started to ignore it, under nohup or as a shell's background job, the program goes on ignoring it.
+        if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
 
 class EndingOnSignals::Ear {
 public:
     Ear() {
-        if (bell[0] < 0 && pipe2(bell, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        rt_hear_ending_signals();
+        if (bell[0] < 0) return;
         notifier_.emplace(bell[0], QSocketNotifier::Read);
-        QObject::connect(&*notifier_, &QSocketNotifier::activated, [this] { hear(); });
-        struct sigaction action {};
-        action.sa_handler = ring;
-        action.sa_flags = SA_RESTART;
-        sigemptyset(&action.sa_mask);
-        for (const int signal : ending_signals) {
-            struct sigaction before {};
-            // Started to ignore it, under nohup or as a shell's background job, the program goes on ignoring it.
-            if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
-            sigaction(signal, &action, &before_[signal]);
-        }
+        QObject::connect(&*notifier_, &QSocketNotifier::activated, [] { hear(); });
+        // What rang before the event loop ran is heard as soon as it does.
     }
 
-    ~Ear() {
-        for (const auto& [signal, action] : before_) sigaction(signal, &action, nullptr);
-        drain();
-    }
+    // What rings later finds nobody to hear it: the program is on its way out already.
+    ~Ear() { drain(); }
 
 private:
     // Another signal while the program ends changes nothing: a log-out sends two.
-    void hear() {
+    static void hear() {
         drain();
         WindowState::end_without_asking();
     }
 
-    static void drain() {
-        char bytes[64];
-        while (read(bell[0], bytes, sizeof bytes) > 0) {
-        }
-    }
-
     std::optional<QSocketNotifier> notifier_;
-    std::map<int, struct sigaction> before_;
 };
 
 EndingOnSignals::EndingOnSignals() : ear_(std::make_unique<Ear>()) {}

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -75,6 +76,26 @@ TEST_P(Ending, AQuestionOnTheScreenIsLeftUnansweredAndNothingIsSaved) {
     settle();
     EXPECT_EQ(title(), "");
     EXPECT_THAT(stored("name"), Not(Contains("Rip saw")));
+}
+
+// A log-out may send two, and the second may come once the event loop has ended, on the program's way out.
+TEST_P(Ending, SignalsAfterTheEventLoopHasEndedChangeNothing) {
+    ending.reset();
+    EXPECT_EXIT((ring(), ring(), std::_Exit(0)), testing::ExitedWithCode(0), "");
+}
+
+// One that comes in the first moments of a start, before the event loop runs, is heard once it runs.
+TEST_P(Ending, ASignalThatNobodyListensForYetEndsTheProgramOnceSomebodyDoes) {
+    open_form();
+    ending.reset();
+    ring();
+    settle();
+    ASSERT_EQ(title(), "Change Item  (0100)");
+    ending.emplace();
+    settle();
+    EXPECT_EQ(title(), "");
+    EXPECT_EQ(response(), Response::cancelled);
+    EXPECT_NE(rt_get_ini("item", "Width", "ZAM10.ini"), "");
 }
 
 // Under nohup, or as a shell's background job.
