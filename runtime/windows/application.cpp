@@ -182,9 +182,14 @@ int rt_run(const Step& main) {
     const EndingOnSignals on_signals;
     main_returned = false;
     rt_start_thread([&] {
+        // Also when it ends alone, as the program ends without asking; a halt has given the status already.
+        const struct Ended {
+            ~Ended() {
+                main_returned = true;
+                if (!rt_end_text()) QCoreApplication::exit(0);
+            }
+        } ended;
         main();
-        main_returned = true;
-        QCoreApplication::exit(0);
     });
     const int status = QApplication::exec();
     scheduler::write_end_text();

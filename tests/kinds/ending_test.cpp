@@ -98,6 +98,20 @@ TEST_P(Ending, ASignalThatNobodyListensForYetEndsTheProgramOnceSomebodyDoes) {
     EXPECT_NE(rt_get_ini("item", "Width", "ZAM10.ini"), "");
 }
 
+TEST_P(Ending, AFileThatAnotherStationHoldsIsGivenUpAndTheRestEndsAsAsked) {
+    create({GENPROHD});
+    open_list();
+    station.lock_out_everybody();
+    start([] { const OpenFiles files{GENPROHD}; });
+    ASSERT_EQ(title(), "File In Use");
+    ring();
+    settle();
+    station.unlock();
+    EXPECT_EQ(rt_end_text(), std::nullopt);
+    EXPECT_THAT(titles(), IsEmpty());
+    EXPECT_NE(rt_get_ini("items", "Width", "ZAM10.ini"), "");
+}
+
 // Under nohup, or as a shell's background job.
 TEST_P(Ending, ASignalThatTheProgramWasStartedToIgnoreChangesNothing) {
     hear(SIG_IGN);
