@@ -154,6 +154,7 @@ Application::Application(int& argc, char** argv) {
         gui_ = std::make_unique<Gui>(argc, argv);
         qInstallMessageHandler(usual_handler);
     }
+    rt_end_on_loss_of_display();
     QApplication::setStyle(new Style);
     QApplication::setFont(font_for({}));
     // Until the program names its icon, the one that a child window would draw for itself; made here once, as each

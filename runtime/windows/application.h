@@ -58,6 +58,13 @@ private:
     std::unique_ptr<Ear> ear_;
 };
 
+// The exit status of a program whose display went away under it, as when a remote session drops or the X server stops.
+inline constexpr int display_lost_status = 2;
+// From now on, should the display go away, the program ends as a signal has it end, as far as that can go without a
+// display, and then with display_lost_status: what File > Exit keeps is kept, with each window's place as last known.
+// The application does so once its display is open.
+ZAM_API void rt_end_on_loss_of_display();
+
 // Runs `main` as thread 1 until it returns or a thread halts, then ends all threads. Returns the exit status.
 ZAM_API int rt_run(const Step& main);
 

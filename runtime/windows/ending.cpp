@@ -1,11 +1,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <iostream>
 #include <optional>
 
+#include "runtime/files/driver.h"
+#include "runtime/threads/scheduler.h"
+#include "runtime/threads/threads.h"
 #include "runtime/windows/application.h"
 #include "runtime/windows/window_state.h"
 
@@ -71,6 +77,48 @@ private:
 
     std::optional<QSocketNotifier> notifier_;
 };
+
+namespace {
+
+QtMessageHandler handler_before = nullptr;
+bool display_lost = false;
+
+// The toolkit says so, and then ends the process with exit() from its event loop while every window still lives: the
+// static objects that exit() destroys would go from under them. So the program ends here, before that: as a signal has
+// it end, as far as that goes without a display, each window keeping its place as last known; and then at once.
+[[noreturn]] void end_for_loss_of_display() {
+    std::cerr << "The display went away. The windows' places are kept; what a form had not saved is not saved.\n";
+    // Outside every thread, the threads can be run to their ends; inside one, nothing can wait.
+    if (rt_thread() == 0) {
+        WindowState::end_without_asking();
+        for (int quiet_rounds = 0; quiet_rounds < 3;) {
+            QCoreApplication::sendPostedEvents();
+            scheduler::run();
+            quiet_rounds = scheduler::all_waiting() ? quiet_rounds + 1 : 0;
+        }
+        rt_stop_threads();
+        // Between two waits no transaction is open: a write is whole or not there.
+        rt_close_data_set();
+    }
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(display_lost_status);
+}
+
+void hear_loss_of_display(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.startsWith(QLatin1String("The X11 connection broke"))) return handler_before(type, context, text);
+    // Closing the windows may find the broken connection again.
+    if (std::exchange(display_lost, true)) std::_Exit(display_lost_status);
+    handler_before(type, context, text);
+    end_for_loss_of_display();
+}
+
+}  // namespace
+
+void rt_end_on_loss_of_display() {
+    if (handler_before) return;
+    handler_before = qInstallMessageHandler(hear_loss_of_display);
+}
 
 EndingOnSignals::EndingOnSignals() : ear_(std::make_unique<Ear>()) {}
 EndingOnSignals::~EndingOnSignals() = default;

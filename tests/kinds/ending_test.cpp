@@ -1,3 +1,4 @@
+#include <QLoggingCategory>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -122,6 +123,21 @@ TEST_P(Ending, ASignalThatTheProgramWasStartedToIgnoreChangesNothing) {
     EXPECT_EQ(value("Name"), "Rip saw");
     keys("Return");
     EXPECT_THAT(stored("name"), Contains("Rip saw"));
+}
+
+// As when a remote session drops or the X server stops: the toolkit says so, and would then end the process under the
+// windows.
+TEST_F(Shop, TheLossOfTheDisplayEndsTheProgramAsASignalDoesAndSaysSo) {
+    open_form();
+    fill("Name", "Rip saw");
+    const auto lose_display = [this] {
+        QLoggingCategory::defaultCategory()->setEnabled(QtWarningMsg, true);
+        interrupt([] { qWarning("The X11 connection broke (error 1). Did the X11 server die?"); });
+        settle();
+    };
+    EXPECT_EXIT(lose_display(), testing::ExitedWithCode(display_lost_status), "The display went away");
+    EXPECT_THAT(stored("name"), Not(Contains("Rip saw")));
+    EXPECT_NE(rt_get_ini("item", "Width", "ZAM10.ini"), "");
 }
 
 }  // namespace
