@@ -3,11 +3,14 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <thread>
 
 #include "runtime/files/driver.h"
 #include "runtime/threads/scheduler.h"
@@ -81,18 +84,23 @@ private:
 namespace {
 
 QtMessageHandler handler_before = nullptr;
-bool display_lost = false;
+std::atomic<bool> display_lost_told = false;
+// On the windows' thread.
+bool ending_for_loss_of_display = false;
 
 // The toolkit says so, and then ends the process with exit() from its event loop while every window still lives: the
 // static objects that exit() destroys would go from under them. So the program ends here, before that: as a signal has
 // it end, as far as that goes without a display, each window keeping its place as last known; and then at once.
-[[noreturn]] void end_for_loss_of_display() {
+void end_for_loss_of_display() {
+    // Under way already, further out.
+    if (std::exchange(ending_for_loss_of_display, true)) return;
     std::cerr << "The display went away. The windows' places are kept; what a form had not saved is not saved.\n";
     // Outside every thread, the threads can be run to their ends; inside one, nothing can wait.
     if (rt_thread() == 0) {
         WindowState::end_without_asking();
         for (int quiet_rounds = 0; quiet_rounds < 3;) {
-            QCoreApplication::sendPostedEvents();
+            // Only the steps that the threads posted: what the toolkit posted for the display would find it gone.
+            QCoreApplication::sendPostedEvents(QCoreApplication::instance());
             scheduler::run();
             quiet_rounds = scheduler::all_waiting() ? quiet_rounds + 1 : 0;
         }
@@ -105,11 +113,24 @@ bool display_lost = false;
     std::_Exit(display_lost_status);
 }
 
+// As the toolkit says it, of X and of Wayland.
+bool tells_loss_of_display(const QString& text) {
+    return text.startsWith(QLatin1String("The X11 connection broke")) ||
+           text.startsWith(QLatin1String("The Wayland connection broke"));
+}
+
 void hear_loss_of_display(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.startsWith(QLatin1String("The X11 connection broke"))) return handler_before(type, context, text);
-    // Closing the windows may find the broken connection again.
-    if (std::exchange(display_lost, true)) std::_Exit(display_lost_status);
-    handler_before(type, context, text);
+    if (!tells_loss_of_display(text)) return handler_before(type, context, text);
+    if (!display_lost_told.exchange(true)) handler_before(type, context, text);
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        // Said on a thread of the toolkit's own, which would end the process from there while the windows' thread works
+        // on. That thread ends it, unless it cannot come to it within a few seconds.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), end_for_loss_of_display, Qt::QueuedConnection);
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        std::_Exit(display_lost_status);
+    }
+    // Closing the windows may find the broken connection again, and the toolkit would then end the process at once.
+    if (ending_for_loss_of_display) std::_Exit(display_lost_status);
     end_for_loss_of_display();
 }
 

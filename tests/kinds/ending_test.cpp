@@ -125,14 +125,20 @@ TEST_P(Ending, ASignalThatTheProgramWasStartedToIgnoreChangesNothing) {
     EXPECT_THAT(stored("name"), Contains("Rip saw"));
 }
 
-// As when a remote session drops or the X server stops: the toolkit says so, and would then end the process under the
-// windows.
-TEST_F(Shop, TheLossOfTheDisplayEndsTheProgramAsASignalDoesAndSaysSo) {
+// As when a remote session drops, the X server stops or the Wayland desktop does: the toolkit says so, and would then
+// end the process under the windows.
+class LossOfTheDisplay : public Shop, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, LossOfTheDisplay,
+                         testing::Values("The X11 connection broke (error 1). Did the X11 server die?",
+                                         "The Wayland connection broke. Did the Wayland compositor die?"));
+
+TEST_P(LossOfTheDisplay, EndsTheProgramAsASignalDoesAndSaysSo) {
     open_form();
     fill("Name", "Rip saw");
     const auto lose_display = [this] {
         QLoggingCategory::defaultCategory()->setEnabled(QtWarningMsg, true);
-        interrupt([] { qWarning("The X11 connection broke (error 1). Did the X11 server die?"); });
+        interrupt([] { qWarning("%s", GetParam()); });
         settle();
     };
     EXPECT_EXIT(lose_display(), testing::ExitedWithCode(display_lost_status), "The display went away");
