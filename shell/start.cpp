@@ -30,6 +30,7 @@ std::string in_quotes(const std::string& text) { return '"' + text + '"'; }
 }  // namespace
 
 int STARTAPP(int argc, char** argv) {
+    rt_hear_ending_signals();
     const CommandWords words = rt_part_command_line({argv + 1, argv + argc});
     const CommandLine command_line = take_command_line(words);
     if (command_line.help) {

@@ -17,7 +17,11 @@ Error despite_locks(const File& file, const std::function<Error()>& operation) {
                            MessageIcon::exclamation,
                            {Answer::retry, Answer::cancel},
                            Answer::retry};
-        if (rt_message(busy) != Answer::retry) halt_on_file_error(file);
+        if (rt_message(busy) == Answer::retry) continue;
+        // The program is ending as it was asked to, and this thread no longer needs the file: it ends, and the others
+        // end as they were asked to. The lock is no failure of the disk.
+        if (rt_ending_without_asking()) rt_end_thread();
+        halt_on_file_error(file);
     }
     return rt_error_code();
 }

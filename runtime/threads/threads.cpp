@@ -118,6 +118,8 @@ void rt_halt_with_message(std::string text) {
     throw Unwind{};
 }
 
+void rt_end_thread() { throw Unwind{}; }
+
 void rt_halt_with_message(std::string text, const Step& show) {
     std::cerr << text << std::endl;
     show();

@@ -48,6 +48,9 @@ ZAM_API void rt_drive_pace_clock(std::function<PaceClock::time_point()> clock);
 // The same, but the text is written on standard error first, and then `show` says it in a window: whoever started the
 // program from a script or a service hears why at once, not once somebody has closed a window on a screen.
 [[noreturn]] ZAM_API void rt_halt_with_message(std::string end_text, const Step& show);
+// Ends the running thread alone, unwinding it as the end of the program does: what it opened closes, and what it had
+// not saved is not saved. The other threads go on.
+[[noreturn]] ZAM_API void rt_end_thread();
 // The text, once a thread has halted.
 ZAM_API const std::optional<std::string>& rt_end_text();
 

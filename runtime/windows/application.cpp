@@ -231,6 +231,7 @@ Application::Application(int& argc, char** argv, WithoutDisplay without) {
         gui_ = std::make_unique<Gui>(argc, argv);
         qInstallMessageHandler(usual_handler);
     }
+    rt_end_on_loss_of_display();
     QApplication::setStyle(new Style);
     QApplication::setFont(font_for({}));
     // Until the program names its icon, the one that a child window would draw for itself; made here once, as each
@@ -267,9 +268,14 @@ int rt_run(const Step& main) {
     const EndingOnSignals on_signals;
     main_returned = false;
     rt_start_thread([&] {
+        // Also when it ends alone, as the program ends without asking; a halt has given the status already.
+        const struct Ended {
+            ~Ended() {
+                main_returned = true;
+                if (!rt_end_text()) QCoreApplication::exit(0);
+            }
+        } ended;
         main();
-        main_returned = true;
-        QCoreApplication::exit(0);
     });
     const int status = QApplication::exec();
     scheduler::write_end_text();

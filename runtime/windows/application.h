@@ -63,10 +63,16 @@ ZAM_API DisplayNames rt_display_names();
 // may answer, as one does for ssh -X.
 ZAM_API std::string rt_display_key(const DisplayNames& names);
 
-// While one lives, SIGTERM, SIGHUP and SIGINT (a shutdown, a log-out, a closed terminal, Ctrl+C) end the program as
-// closing the frame does, but without a question: every window closes, newest first, and keeps its place; what a form
-// had not saved is not saved, and a report under way is cancelled and leaves no file. A signal that the program was
-// started to ignore stays ignored. rt_run has one.
+// From now until the process has ended, SIGTERM, SIGHUP and SIGINT (a shutdown, a log-out, a closed terminal, Ctrl+C)
+// no longer end it by their default action: each is noted, for an EndingOnSignals to hear. One that the program was
+// started to ignore stays ignored. The program's very first step, before the application, so that a signal in the
+// first moments of a start is heard too; again after a signal's handling has been changed, to hear it once more.
+ZAM_API void rt_hear_ending_signals();
+
+// While one lives, the signals that rt_hear_ending_signals notes, also those noted before, end the program as closing
+// the frame does, but without a question: every window closes, newest first, and keeps its place; what a form had not
+// saved is not saved, and a report under way is cancelled and leaves no file. However many come, they end it once.
+// rt_run has one, for as long as its event loop runs.
 class ZAM_API EndingOnSignals {
 public:
     EndingOnSignals();
@@ -77,6 +83,13 @@ private:
     class Ear;
     std::unique_ptr<Ear> ear_;
 };
+
+// The exit status of a program whose display went away under it, as when a remote session drops or the X server stops.
+inline constexpr int display_lost_status = 2;
+// From now on, should the display go away, the program ends as a signal has it end, as far as that can go without a
+// display, and then with display_lost_status: what File > Exit keeps is kept, with each window's place as last known.
+// The application does so once its display is open.
+ZAM_API void rt_end_on_loss_of_display();
 
 // Runs `main` as thread 1 until it returns or a thread halts, then ends all threads. Returns the exit status.
 ZAM_API int rt_run(const Step& main);

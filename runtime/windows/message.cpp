@@ -70,6 +70,8 @@ private:
 
 }  // namespace
 
+bool rt_ending_without_asking() { return WindowState::ending_without_asking(); }
+
 QWidget* open_message_box() {
     std::erase_if(boxes, [](const auto& box) { return !box || !box->isVisible(); });
     return boxes.empty() ? nullptr : boxes.back();

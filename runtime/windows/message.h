@@ -21,5 +21,8 @@ struct Message {
 
 // The calling thread waits for the answer. Esc answers Cancel, or else No, or else OK.
 ZAM_API Answer rt_message(const Message& message);
+// Whether the program is ending without asking, as on a shutdown: from then on each message is answered at once, as Esc
+// answers it, and one on the screen is answered so.
+ZAM_API bool rt_ending_without_asking();
 
 }  // namespace zam

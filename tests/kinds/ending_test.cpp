@@ -1,4 +1,6 @@
+#include <QLoggingCategory>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -77,6 +79,40 @@ TEST_P(Ending, AQuestionOnTheScreenIsLeftUnansweredAndNothingIsSaved) {
     EXPECT_THAT(stored("name"), Not(Contains("Rip saw")));
 }
 
+// A log-out may send two, and the second may come once the event loop has ended, on the program's way out.
+TEST_P(Ending, SignalsAfterTheEventLoopHasEndedChangeNothing) {
+    ending.reset();
+    EXPECT_EXIT((ring(), ring(), std::_Exit(0)), testing::ExitedWithCode(0), "");
+}
+
+// One that comes in the first moments of a start, before the event loop runs, is heard once it runs.
+TEST_P(Ending, ASignalThatNobodyListensForYetEndsTheProgramOnceSomebodyDoes) {
+    open_form();
+    ending.reset();
+    ring();
+    settle();
+    ASSERT_EQ(title(), "Change Item  (0100)");
+    ending.emplace();
+    settle();
+    EXPECT_EQ(title(), "");
+    EXPECT_EQ(response(), Response::cancelled);
+    EXPECT_NE(rt_get_ini("item", "Width", "ZAM10.ini"), "");
+}
+
+TEST_P(Ending, AFileThatAnotherStationHoldsIsGivenUpAndTheRestEndsAsAsked) {
+    create({GENPROHD});
+    open_list();
+    station.lock_out_everybody();
+    start([] { const OpenFiles files{GENPROHD}; });
+    ASSERT_EQ(title(), "File In Use");
+    ring();
+    settle();
+    station.unlock();
+    EXPECT_EQ(rt_end_text(), std::nullopt);
+    EXPECT_THAT(titles(), IsEmpty());
+    EXPECT_NE(rt_get_ini("items", "Width", "ZAM10.ini"), "");
+}
+
 // Under nohup, or as a shell's background job.
 TEST_P(Ending, ASignalThatTheProgramWasStartedToIgnoreChangesNothing) {
     hear(SIG_IGN);
@@ -87,6 +123,27 @@ TEST_P(Ending, ASignalThatTheProgramWasStartedToIgnoreChangesNothing) {
     EXPECT_EQ(value("Name"), "Rip saw");
     keys("Return");
     EXPECT_THAT(stored("name"), Contains("Rip saw"));
+}
+
+// As when a remote session drops, the X server stops or the Wayland desktop does: the toolkit says so, and would then
+// end the process under the windows.
+class LossOfTheDisplay : public Shop, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, LossOfTheDisplay,
+                         testing::Values("The X11 connection broke (error 1). Did the X11 server die?",
+                                         "The Wayland connection broke. Did the Wayland compositor die?"));
+
+TEST_P(LossOfTheDisplay, EndsTheProgramAsASignalDoesAndSaysSo) {
+    open_form();
+    fill("Name", "Rip saw");
+    const auto lose_display = [this] {
+        QLoggingCategory::defaultCategory()->setEnabled(QtWarningMsg, true);
+        interrupt([] { qWarning("%s", GetParam()); });
+        settle();
+    };
+    EXPECT_EXIT(lose_display(), testing::ExitedWithCode(display_lost_status), "The display went away");
+    EXPECT_THAT(stored("name"), Not(Contains("Rip saw")));
+    EXPECT_NE(rt_get_ini("item", "Width", "ZAM10.ini"), "");
 }
 
 }  // namespace
