@@ -4,7 +4,12 @@
 // also count what the allocator keeps for later.
 #include <malloc.h>
 
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QPixmapCache>
+#include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "benchmarks/data_sets.h"
@@ -32,7 +37,25 @@ struct Office : BenchDataSet {
     }
 };
 
+// An answered message box is let go a second later, so that keys still on their way to it are not lost, and until
+// then holds some 170 KiB: how many are left at a moment depends on how fast the rounds went. The heap is counted once
+// none is, so that it tells what the program keeps.
+void let_answered_boxes_go() {
+    const auto lingering = [] {
+        return std::ranges::any_of(QApplication::allWidgets(), [](const QWidget* widget) {
+            return qobject_cast<const QMessageBox*>(widget) && !widget->isVisible();
+        });
+    };
+    // Only a box that was never let go would be waited for that long, and it is then counted as kept.
+    QDeadlineTimer enough(std::chrono::seconds(30));
+    while (lingering() && !enough.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 double heap_bytes() {
+    let_answered_boxes_go();
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }

@@ -180,7 +180,10 @@ std::vector<Cells> Database::run(const std::string& sql, const Cells& values) {
         if (const int result = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr)) fail(result);
     }
     // The values are bound without copies, so the kept statement must let go of them before the caller's do.
-    const auto let_go = [](sqlite3_stmt* used) { sqlite3_reset(used), sqlite3_clear_bindings(used); };
+    const auto let_go = [this](sqlite3_stmt* used) {
+        count_work(used);
+        sqlite3_reset(used), sqlite3_clear_bindings(used);
+    };
     const std::unique_ptr<sqlite3_stmt, decltype(let_go)> reset(statement, let_go);
     for (int i = 0; i < std::ssize(values); ++i) {
         if (const int result = std::visit(Binder{statement, i + 1}, values[i])) fail(result);
@@ -195,6 +198,17 @@ std::vector<Cells> Database::run(const std::string& sql, const Cells& values) {
     }
     if (result != SQLITE_DONE) fail(result);
     return rows;
+}
+
+void Database::count_work(sqlite3_stmt* statement) {
+    ++work_.statements;
+    work_.steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
+    int hits = 0;
+    int misses = 0;
+    int highest = 0;
+    sqlite3_db_status(connection_, SQLITE_DBSTATUS_CACHE_HIT, &hits, &highest, 1);
+    sqlite3_db_status(connection_, SQLITE_DBSTATUS_CACHE_MISS, &misses, &highest, 1);
+    work_.pages += hits + misses;
 }
 
 void Database::fail(int result) {

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/files/driver.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -30,6 +32,7 @@ public:
     // The number of rows changed. Outside a transaction the change is one of its own.
     int write(const std::string& sql, const Cells& values = {});
     std::int64_t last_record_number() const;
+    const DatabaseWork& work() const { return work_; }
 
     void begin();
     void commit();
@@ -61,6 +64,7 @@ private:
     void require_live_transaction();
     void refuse_if_damaged() const;
     std::vector<Cells> run(const std::string& sql, const Cells& values = {});
+    void count_work(sqlite3_stmt* statement);
     [[noreturn]] void fail(int result);
     static int wait_for_lock(void* self, int attempts);
 
@@ -72,6 +76,7 @@ private:
     bool damaged_ = false;
     std::chrono::steady_clock::time_point waiting_since_;
     std::chrono::milliseconds lock_wait_{2000};
+    DatabaseWork work_;
 };
 
 }  // namespace zam

@@ -207,4 +207,6 @@ SharedReads::~SharedReads() { Database::instance().share_reads(false); }
 
 bool rt_in_transaction() { return Database::instance().in_transaction(); }
 
+DatabaseWork rt_database_work() { return Database::instance().work(); }
+
 }  // namespace zam

@@ -84,4 +84,14 @@ public:
 
 ZAM_API bool rt_in_transaction();
 
+// What the database has done for this program since it started, counted the same on any machine however busy.
+struct DatabaseWork {
+    std::int64_t statements = 0;
+    // Operations of SQLite's virtual machine, which grow with every row looked at, given back or not.
+    std::int64_t steps = 0;
+    // Pages of the file that the statements looked at, whether they were in its cache or not.
+    std::int64_t pages = 0;
+};
+ZAM_API DatabaseWork rt_database_work();
+
 }  // namespace zam

@@ -117,6 +117,30 @@ TEST_F(Records, AreSoughtAndNotScannedForAmongEqualKeys) {
     EXPECT_LT(pages_read, 10);
 }
 
+// What the benchmarks measure a step by where time would vary: the same on any machine.
+TEST_F(Records, CountTheDataSetsWorkByThePagesTheyLookAt) {
+    AnotherStation().sql(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+        "INSERT INTO test_items (code, name) SELECT printf('%04X', i), 'Item ' || i FROM n");
+    const auto work_of = [](const Step& step) {
+        const DatabaseWork before = rt_database_work();
+        step();
+        const DatabaseWork after = rt_database_work();
+        return DatabaseWork{after.statements - before.statements, after.steps - before.steps,
+                            after.pages - before.pages};
+    };
+    must(get_item("0001"));
+    const DatabaseWork seek = work_of([&] { must(get_item("3A98")); });
+    EXPECT_EQ(seek.statements, 1);
+    EXPECT_GT(seek.steps, 0);
+    EXPECT_GT(seek.pages, 0);
+    EXPECT_LT(seek.pages, 10);
+    // Counting goes through every page of an index.
+    std::optional<std::int64_t> count;
+    EXPECT_GT(work_of([&] { count = rt_file_records(items); }).pages, 50);
+    EXPECT_EQ(count, 30000);
+}
+
 using LoadedRecords = Records;
 
 TEST_F(LoadedRecords, AreRefusedIfTheyCouldNotBeReadOrFound) {
