@@ -4,8 +4,9 @@
 // exec, but the signal mask and the signals pending do: the program installs its handlers and only then lets the three
 // through, and one that came meanwhile is heard at once. A signal that the program was started to ignore stays ignored.
 //
-// This file is linked statically, on the C library alone, so that no loader runs before it: between the exec and the
-// mask lie only the C library's own first steps.
+// This file is linked statically, on the C library alone, so that no loader runs before it; and where it can, it holds
+// the signals back in the very first instructions that the system runs of it, before the C library's own start. What
+// is left is the system's exec itself, where no program has a say.
 #include <sys/auxv.h>
 #include <unistd.h>
 
@@ -21,6 +22,35 @@ namespace {
 // Where the program is, from the folder of this file: given by the build, as the install lays them out.
 constexpr char program_from_here[] = ZAM_PROGRAM_FROM_HERE;
 
+#if ZAM_FIRST_STEP
+static_assert(SIGHUP == 1 && SIGINT == 2 && SIGTERM == 15, "the mask below is bits 0, 1 and 14");
+// Where the system enters the file: the mask by a system call of its own, then the C library's start as ever, with the
+// registers that it reads as the system left them (all zero but the stack's).
+asm(R"(
+    .pushsection .text
+    .globl zam_first_step
+    .type zam_first_step, @function
+zam_first_step:
+    # rt_sigprocmask(SIG_BLOCK, &ending_signals, nullptr, 8)
+    mov $14, %eax
+    xor %edi, %edi
+    lea ending_signals(%rip), %rsi
+    xor %edx, %edx
+    mov $8, %r10d
+    syscall
+    xor %eax, %eax
+    xor %ecx, %ecx
+    xor %esi, %esi
+    xor %r10d, %r10d
+    xor %r11d, %r11d
+    jmp _start
+    .popsection
+    .pushsection .rodata
+ending_signals:
+    .quad 0x4003
+    .popsection
+)");
+#else
 void hold_back_ending_signals() {
     sigset_t ending;
     sigemptyset(&ending);
@@ -29,6 +59,7 @@ void hold_back_ending_signals() {
     sigaddset(&ending, SIGINT);
     sigprocmask(SIG_BLOCK, &ending, nullptr);
 }
+#endif
 
 // This file's own path, never one from the search path or the environment: as the system has it, else the path that it
 // was started by, with its links resolved.
@@ -45,7 +76,9 @@ bool own_path(char (&path)[PATH_MAX]) {
 }  // namespace
 
 int main(int, char** argv) {
+#if !ZAM_FIRST_STEP
     hold_back_ending_signals();
+#endif
     char path[PATH_MAX];
     if (!own_path(path)) {
         std::fprintf(stderr, "ZAM cannot start, as it cannot tell which folder its file ZAM10 lies in: %s.\n",
