@@ -65,8 +65,9 @@ ZAM_API std::string rt_display_key(const DisplayNames& names);
 
 // From now until the process has ended, SIGTERM, SIGHUP and SIGINT (a shutdown, a log-out, a closed terminal, Ctrl+C)
 // no longer end it by their default action: each is noted, for an EndingOnSignals to hear. One that the program was
-// started to ignore stays ignored. The program's very first step, before the application, so that a signal in the
-// first moments of a start is heard too; again after a signal's handling has been changed, to hear it once more.
+// started to ignore stays ignored. Then the three are let through, if held back: one that came while they were is
+// heard now. The program's very first step, before the application, so that a signal in the first moments of a start
+// is heard too; again after a signal's handling has been changed, to hear it once more.
 ZAM_API void rt_hear_ending_signals();
 
 // While one lives, the signals that rt_hear_ending_signals notes, also those noted before, end the program as closing

@@ -42,9 +42,7 @@ void drain() {
     }
 }
 
-}  // namespace
-
-void rt_hear_ending_signals() {
+void install_handlers() {
     if (bell[0] < 0 && pipe2(bell, O_CLOEXEC | O_NONBLOCK) != 0) return;
     struct sigaction action {};
     action.sa_handler = ring;
@@ -56,6 +54,18 @@ void rt_hear_ending_signals() {
         if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
         sigaction(signal, &action, nullptr);
     }
+}
+
+}  // namespace
+
+void rt_hear_ending_signals() {
+    install_handlers();
+    // The file that was started held them back while the program loaded, before it could have handlers: one that came
+    // meanwhile is heard now. Without a pipe there are no handlers, and a signal ends the program as it always would.
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : ending_signals) sigaddset(&ending, signal);
+    sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
 class EndingOnSignals::Ear {

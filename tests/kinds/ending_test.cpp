@@ -99,6 +99,24 @@ TEST_P(Ending, ASignalThatNobodyListensForYetEndsTheProgramOnceSomebodyDoes) {
     EXPECT_NE(rt_get_ini("item", "Width", "ZAM10.ini"), "");
 }
 
+// As the file that is started holds them back, while the program's libraries load.
+TEST_P(Ending, ASignalHeldBackUntilTheProgramListensIsHeardThen) {
+    open_form();
+    ending.reset();
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, GetParam());
+    sigprocmask(SIG_BLOCK, &held, nullptr);
+    ring();
+    ending.emplace();
+    settle();
+    sigset_t still_held;
+    sigprocmask(SIG_UNBLOCK, &held, &still_held);
+    EXPECT_FALSE(sigismember(&still_held, GetParam()));
+    EXPECT_EQ(title(), "");
+    EXPECT_EQ(response(), Response::cancelled);
+}
+
 TEST_P(Ending, AFileThatAnotherStationHoldsIsGivenUpAndTheRestEndsAsAsked) {
     create({GENPROHD});
     open_list();
