@@ -55,6 +55,30 @@ TEST_F(TypingAhead, AHeldKeyDoesNotAnswerTheBoxThatItOpened) {
     EXPECT_THAT(answers, ElementsAre(Answer::yes));
 }
 
+// The person at the screen lifts a key before pressing it again, however busy the machine: else the second stroke
+// would look like the first held down, and be kept from the window that the first one uncovered.
+TEST_F(TypingAhead, NoStrokeOfTheDriverLooksLikeTheRepeatOfTheOneBefore) {
+    struct Strokes : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                const bool press = event->type() == QEvent::KeyPress;
+                if (press && key->key() == released.first && key->timestamp() == released.second) ++like_repeats;
+                if (!press) released = {key->key(), key->timestamp()};
+            }
+            return false;
+        }
+        std::pair<int, quint64> released;
+        int like_repeats = 0;
+    } strokes;
+    qApp->installEventFilter(&strokes);
+    keys("Right, Right, Right, Right, Right, Right, Right, Right");
+    type("aaaaaaaa");
+    qApp->removeEventFilter(&strokes);
+    EXPECT_EQ(strokes.like_repeats, 0);
+    EXPECT_EQ(value("Text"), "aaaaaaaa");
+}
+
 TEST_F(TypingAhead, TheKeyThatClosesADropListDoesNothingElse) {
     keys("Tab, Space, End");
     QTest::keyClick(frame, Qt::Key_Return);

@@ -20,7 +20,10 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <chrono>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 namespace zam::test {
 namespace {
@@ -270,12 +273,32 @@ void Screen::turn_wheel(int notches_down) {
     settle();
 }
 
+namespace {
+
+// A key is stamped with the millisecond in which it is sent, and its release only once the program has answered the
+// press: on a busy machine a tap then looks held for as long as the answer took. Pressed again in the millisecond of
+// that release, it would look like the system's repeat of a key held down, which the program rightly keeps from the
+// window that the first stroke opened or uncovered. A person cannot lift a key and press it again in one millisecond,
+// so the next stroke of the same key waits for the clock to move on.
+void stroke(int key, const std::function<void()>& click) {
+    using Clock = std::chrono::steady_clock;
+    static int last_key = 0;
+    static Clock::time_point released{};
+    if (key == last_key) std::this_thread::sleep_until(released + std::chrono::milliseconds(2));
+    click();
+    last_key = key;
+    released = Clock::now();
+}
+
+}  // namespace
+
 void Screen::keys(const std::string& keys) {
     for (const QString& name : qt(keys).split(", ")) {
         const QKeyCombination key = QKeySequence(name)[0];
         if (key.key() == Qt::Key_unknown) missing("key " + name.toStdString());
         const bool back_tab = key.key() == Qt::Key_Tab && (key.keyboardModifiers() & Qt::ShiftModifier);
-        QTest::keyClick(key_window(), back_tab ? Qt::Key_Backtab : key.key(), key.keyboardModifiers());
+        const Qt::Key sent = back_tab ? Qt::Key_Backtab : key.key();
+        stroke(sent, [&] { QTest::keyClick(key_window(), sent, key.keyboardModifiers()); });
         settle();
     }
 }
@@ -285,7 +308,7 @@ void Screen::type(const std::string& text) {
         const auto key = character == '\n'   ? Qt::Key_Return
                          : character == '\t' ? Qt::Key_Tab
                                              : Qt::Key(character.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, key_window(), key, QString(character), {});
+        stroke(key, [&] { QTest::sendKeyEvent(QTest::Click, key_window(), key, QString(character), {}); });
     }
     settle();
 }
